@@ -1,0 +1,50 @@
+// The exported functions: the platform edge of the lookups. Each converts the
+// host's WCHAR strings to the portable char16_t form and calls one lookup.
+#include "qxlang.h"
+
+#include "dialog_lookup.h"
+#include "key_rule.h"
+#include "small_lookups.h"
+
+static_assert(sizeof(WCHAR) == sizeof(char16_t));
+
+namespace {
+
+const char16_t* in(const WCHAR* text) { return reinterpret_cast<const char16_t*>(text); }
+char16_t* out(WCHAR* text) { return reinterpret_cast<char16_t*>(text); }
+
+}  // namespace
+
+extern "C" {
+
+uint16_t WINAPI GetLanguage(void) { return qx::library_language(); }
+
+// Also exported as GetReorderTable.
+void* WINAPI GetDlgFunction(void) { return nullptr; }
+
+WCHAR* WINAPI GetStringResource(intptr_t, intptr_t, intptr_t, WCHAR* dest) {
+    return reinterpret_cast<WCHAR*>(qx::copy_string(out(dest), u""));
+}
+
+uint16_t WINAPI GetDlgResource(int32_t pcl, int32_t alternate, const WCHAR* key,
+                               const WCHAR* option) {
+    return qx::dialog_resource(pcl, alternate, in(key), in(option));
+}
+
+uint16_t WINAPI GetDlgLocation(int32_t pcl, int32_t alternate, const WCHAR* key,
+                               const WCHAR* option) {
+    return qx::dialog_location(pcl, alternate, in(key), in(option));
+}
+
+uint32_t WINAPI GetDlgFlags(int32_t pcl, int32_t alternate, const WCHAR* key,
+                            const WCHAR* option) {
+    return qx::dialog_flags(pcl, alternate, in(key), in(option));
+}
+
+int32_t WINAPI GetBiDiKeyWordInfo(const WCHAR* keyword, WCHAR* first, WCHAR* second) {
+    return qx::bidi_keyword_info(in(keyword), out(first), out(second));
+}
+
+uint32_t WINAPI GetPropSheetIconID(const WCHAR* pageName) { return qx::page_icon(in(pageName)); }
+
+}  // extern "C"

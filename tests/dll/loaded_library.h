@@ -1,0 +1,31 @@
+// Loads QXLANG.dll the way the host does: by full path with LoadLibraryW,
+// functions by name or ordinal with GetProcAddress.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "qxlang.h"
+
+namespace qx::test {
+
+// Full path of a file that lies beside the running test program.
+std::wstring beside_program(const wchar_t* name);
+
+// The library under test, loaded once for the whole program.
+HMODULE library();
+
+template <typename Fn>
+Fn resolve(HMODULE module, const char* name) {
+    return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+template <typename Fn>
+Fn resolve(const char* name) {
+    return resolve<Fn>(library(), name);
+}
+
+inline const qxlang_wchar* w(const wchar_t* text) { return reinterpret_cast<const qxlang_wchar*>(text); }
+
+}  // namespace qx::test
