@@ -1,0 +1,18 @@
+# The export table, the module lifecycle and the lookups of the real DLL.
+qxlang_dll_test(dll_exports export_table_test.cpp)
+qxlang_dll_test(dll_lifecycle lifecycle_test.cpp)
+qxlang_dll_test(dll_lookups lookups_test.cpp)
+qxlang_dll_test(dll_concurrency concurrency_test.cpp)
+qxlang_dll_test(dll_language language_test.cpp)
+add_dependencies(dll_language qxlang_fixtures)
+
+# Two builds of the same sources in different folders give the same DLL.
+add_test(NAME dll_reproducible
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DREFERENCE=$<TARGET_FILE:QXLANG>
+          -DTOOLCHAIN=${CMAKE_TOOLCHAIN_FILE} -DWORK_DIR=${CMAKE_BINARY_DIR}/reproducible
+          -P ${PROJECT_SOURCE_DIR}/cmake/check-reproducible.cmake)
+set_tests_properties(dll_reproducible PROPERTIES TIMEOUT 900)
+
+# The public header compiles as C.
+add_library(qxlang_header_c_check OBJECT header_c_check.c)
+target_include_directories(qxlang_header_c_check PRIVATE ${PROJECT_SOURCE_DIR}/include)

@@ -1,0 +1,55 @@
+// Loading and unloading the library, with threads of the host starting and
+// ending meanwhile.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "loaded_library.h"
+
+namespace {
+
+using qx::test::beside_program;
+using qx::test::resolve;
+using qx::test::w;
+
+TEST(Lifecycle, LoadsAndUnloadsRepeatedlyWhileThreadsComeAndGo) {
+    std::atomic<bool> stop{false};
+    std::thread churn([&] {
+        while (!stop) {
+            std::thread([] {}).join();  // thread attach and detach notifications
+        }
+    });
+
+    const std::wstring path = beside_program(L"QXLANG.dll");
+    for (int round = 0; round < 200; ++round) {
+        HMODULE module = LoadLibraryW(path.c_str());
+        ASSERT_NE(module, nullptr) << "round " << round << ", error " << GetLastError();
+        auto get_dlg_resource = resolve<QX_PFN_GetDlgResource>(module, "GetDlgResource");
+        auto get_language = resolve<QX_PFN_GetLanguage>(module, "GetLanguage");
+        ASSERT_NE(get_dlg_resource, nullptr);
+        ASSERT_NE(get_language, nullptr);
+        EXPECT_EQ(get_dlg_resource(0, 0, w(L"*QX_LAYOUT"), w(L"")), 5012);
+        EXPECT_EQ(get_language(), 1);  // string 1 is read through the handle the entry handler kept
+        std::thread([&] { EXPECT_EQ(get_dlg_resource(1, 1, w(L"*QX_COPIES"), nullptr), 352); }).join();
+        ASSERT_TRUE(FreeLibrary(module)) << "round " << round;
+    }
+    stop = true;
+    churn.join();
+}
+
+TEST(Lifecycle, HandleIsTheModuleThatHoldsTheResources) {
+    // Loaded twice, the library is one module: the same handle, one reference more.
+    const std::wstring path = beside_program(L"QXLANG.dll");
+    HMODULE first = LoadLibraryW(path.c_str());
+    HMODULE second = LoadLibraryW(path.c_str());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, second);
+    wchar_t text[100] = {};
+    EXPECT_GT(LoadStringW(first, 1, text, 100), 0);
+    EXPECT_TRUE(FreeLibrary(second));
+    EXPECT_TRUE(FreeLibrary(first));
+}
+
+}  // namespace
