@@ -16,3 +16,14 @@ set_tests_properties(dll_reproducible PROPERTIES TIMEOUT 900)
 # The public header compiles as C.
 add_library(qxlang_header_c_check OBJECT header_c_check.c)
 target_include_directories(qxlang_header_c_check PRIVATE ${PROJECT_SOURCE_DIR}/include)
+
+# A host that links against the import library instead of resolving by name.
+add_executable(dll_linked_host linked_host_test.cpp)
+target_include_directories(dll_linked_host PRIVATE ${PROJECT_SOURCE_DIR}/include)
+target_link_libraries(dll_linked_host PRIVATE QXLANG GTest::gtest_main)
+add_test(NAME dll_linked_host COMMAND dll_linked_host)
+
+# `cmake --install` lays out what a host project needs.
+add_test(NAME dll_install
+  COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DPREFIX=${CMAKE_BINARY_DIR}/install-check
+          -P ${PROJECT_SOURCE_DIR}/cmake/check-install.cmake)
