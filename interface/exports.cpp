@@ -3,6 +3,7 @@
 #include "qxlang.h"
 
 #include "dialog_lookup.h"
+#include "icon_lookup.h"
 #include "key_rule.h"
 #include "small_lookups.h"
 
@@ -46,5 +47,15 @@ int32_t WINAPI GetBiDiKeyWordInfo(const WCHAR* keyword, WCHAR* first, WCHAR* sec
 }
 
 uint32_t WINAPI GetPropSheetIconID(const WCHAR* pageName) { return qx::page_icon(in(pageName)); }
+
+// Both outputs are written in every call. The host reads the rows in place
+// through the public header's FeatureEntry, which has the core's layout.
+int32_t WINAPI GetIconResourceTable(intptr_t, intptr_t, const FeatureEntry** table,
+                                    uint16_t* count, const WCHAR* keyword) {
+    const std::span<const qx::FeatureEntry> rows = qx::icon_resource_table(in(keyword));
+    *table = reinterpret_cast<const FeatureEntry*>(rows.data());
+    *count = static_cast<uint16_t>(rows.size());
+    return 0;
+}
 
 }  // extern "C"
