@@ -1,0 +1,139 @@
+// The exports of the real QXLANG.dll, loaded as a host loads it, timed under
+// Wine beside a scan that compares with the platform's lstrcmpW and beside
+// the bare walk over the rows. The same requests and scans as the native
+// benchmark; Google Benchmark has no Windows build here, so the loop is
+// timed with QueryPerformanceCounter.
+//
+// Prints one line per measurement: name, then nanoseconds per call (the best
+// of several batches, each long enough to swamp the timer).
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "bench_cases.h"
+#include "dialog_tables.h"
+#include "key_rule.h"
+#include "qxlang.h"
+
+namespace {
+
+using namespace qx::bench;
+
+// Makes the compiler forget what it knows of `value`, so that a loop body
+// that depends on it is not hoisted or dropped.
+template <typename T>
+void opaque(T& value) {
+    asm volatile("" : "+r,m"(value) : : "memory");
+}
+
+const WCHAR* wide(const char16_t* text) { return reinterpret_cast<const WCHAR*>(text); }
+
+bool platform_equal(const char16_t* a, const char16_t* b) { return lstrcmpW(wide(a), wide(b)) == 0; }
+bool platform_empty(const char16_t* a) { return lstrlenW(wide(a)) < 1; }
+
+double now_ns() {
+    static const double ns_per_tick = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return 1e9 / static_cast<double>(f.QuadPart);
+    }();
+    LARGE_INTEGER t;
+    QueryPerformanceCounter(&t);
+    return static_cast<double>(t.QuadPart) * ns_per_tick;
+}
+
+template <typename Body>
+void measure(const std::string& name, Body body) {
+    long long iterations = 1;
+    for (;;) {  // grow the batch until it lasts 20 ms
+        const double start = now_ns();
+        for (long long i = 0; i < iterations; ++i) body();
+        if (now_ns() - start > 20e6) break;
+        iterations *= 2;
+    }
+    double best = 1e300;
+    for (int batch = 0; batch < 7; ++batch) {
+        const double start = now_ns();
+        for (long long i = 0; i < iterations; ++i) body();
+        best = std::min(best, (now_ns() - start) / static_cast<double>(iterations));
+    }
+    std::printf("%s %.2f\n", name.c_str(), best);
+}
+
+}  // namespace
+
+int main() {
+    wchar_t path[MAX_PATH];
+    std::wstring dll(path, GetModuleFileNameW(nullptr, path, MAX_PATH));
+    dll = dll.substr(0, dll.find_last_of(L"\\/") + 1) + L"QXLANG.dll";
+    const HMODULE module = LoadLibraryW(dll.c_str());
+    if (module == nullptr) {
+        std::fprintf(stderr, "QXLANG.dll does not load (error %lu)\n", GetLastError());
+        return 1;
+    }
+    auto get_icon_table = reinterpret_cast<QX_PFN_GetIconResourceTable>(
+        reinterpret_cast<void*>(GetProcAddress(module, "GetIconResourceTable")));
+    auto get_dlg_resource =
+        reinterpret_cast<QX_PFN_GetDlgResource>(reinterpret_cast<void*>(GetProcAddress(module, "GetDlgResource")));
+    if (get_icon_table == nullptr || get_dlg_resource == nullptr) {
+        std::fprintf(stderr, "QXLANG.dll lacks an export\n");
+        return 1;
+    }
+
+    // The rows the host reads: IconRuleTable as the DLL hands it out.
+    const ::FeatureEntry* handed_out = nullptr;
+    uint16_t count = 0;
+    get_icon_table(0, 0, &handed_out, &count, wide(u"*QXOutputOrder"));
+    const std::span<const qx::FeatureEntry> icon_rows(reinterpret_cast<const qx::FeatureEntry*>(handed_out), count);
+    const std::span<const qx::FeatureEntry> dialog_rows = qx::dialog_table(0, 0);
+
+    for (const IconRequest& r : kIconRequests) {
+        const std::string name = std::string("GetIconResourceTable/") + r.name;
+        const WCHAR* keyword = wide(r.keyword);
+        measure(name + "/ours", [&] {
+            const ::FeatureEntry* table;
+            uint16_t rows;
+            opaque(keyword);
+            get_icon_table(0, 0, &table, &rows, keyword);
+            opaque(table);
+        });
+        const char16_t* key = r.keyword;
+        measure(name + "/reference", [&] {
+            opaque(key);
+            bool held = icon_table_holds(icon_rows, key, platform_equal);
+            opaque(held);
+        });
+        const std::size_t visited = rows_visited(icon_rows, key, qx::keys_equal);
+        const qx::FeatureEntry* first = icon_rows.data();
+        measure(name + "/floor", [&] {
+            opaque(first);
+            unsigned sum = first_units({first, icon_rows.size()}, visited);
+            opaque(sum);
+        });
+    }
+    for (const DialogRequest& r : kDialogRequests) {
+        const std::string name = std::string("GetDlgResource/") + r.name;
+        const WCHAR* key = wide(r.key);
+        const WCHAR* option = wide(r.option);
+        measure(name + "/ours", [&] {
+            opaque(key);
+            uint16_t id = get_dlg_resource(0, 0, key, option);
+            opaque(id);
+        });
+        const char16_t* key16 = r.key;
+        measure(name + "/reference", [&] {
+            opaque(key16);
+            uint16_t id = dialog_scan(dialog_rows, key16, r.option, platform_equal, platform_empty);
+            opaque(id);
+        });
+        const std::size_t visited = rows_visited(dialog_rows, key16, qx::keys_equal);
+        const qx::FeatureEntry* first = dialog_rows.data();
+        measure(name + "/floor", [&] {
+            opaque(first);
+            unsigned sum = first_units({first, dialog_rows.size()}, visited);
+            opaque(sum);
+        });
+    }
+    return 0;
+}
