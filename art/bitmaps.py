@@ -1,0 +1,521 @@
+"""The 85 bitmaps: their formats and what they show, drawn with Cairo
+(shapes) and lettered with Pillow (text)."""
+
+import math
+import random
+
+import cairo
+from PIL import Image
+
+from canvas import Canvas
+from lettering import MAKER, PRODUCT, SHORT_LOGO, letter, text_width
+from palette import (BLACK, BLUE, CYAN, GREEN, GREY, LIME, MAGENTA, MAROON, NAVY, OLIVE,
+                     RED, SILVER, TEAL, WHITE, YELLOW)
+import shapes
+
+INDIGO = (0x2B, 0x1B, 0x6B)
+DARK_BLUE = (0x00, 0x20, 0x60)
+BUTTON_BLUE = (0x10, 0x30, 0x80)
+
+
+# --- drawing helpers ------------------------------------------------------
+
+def canvas(w, h, bg, smooth=False):
+    c = Canvas(w, smooth=smooth, grid=w, height=h)
+    c.fill_rect(0, 0, w, h, bg)
+    return c
+
+
+def image(c):
+    """The canvas as an opaque Pillow image (premultiplying is moot at full alpha)."""
+    c.surface.flush()
+    return Image.frombuffer('RGBA', (c.size, c.height), bytes(c.surface.get_data()), 'raw', 'BGRA',
+                            c.surface.get_stride(), 1).convert('RGB')
+
+
+def bevel(c, x, y, w, h, pressed, face=SILVER, light=WHITE, dark=GREY, shadow=BLACK):
+    """A button face; pressed faces have the dark edge at top and left."""
+    c.fill_rect(x, y, w, h, face)
+    top, bottom = (shadow, light) if pressed else (light, shadow)
+    inner_top, inner_bottom = (dark, face) if pressed else (face, dark)
+    c.fill_rect(x, y, w, 1, top)
+    c.fill_rect(x, y, 1, h, top)
+    c.fill_rect(x, y + h - 1, w, 1, bottom)
+    c.fill_rect(x + w - 1, y, 1, h, bottom)
+    c.fill_rect(x + 1, y + 1, w - 2, 1, inner_top)
+    c.fill_rect(x + 1, y + 1, 1, h - 2, inner_top)
+    c.fill_rect(x + 1, y + h - 2, w - 2, 1, inner_bottom)
+    c.fill_rect(x + w - 2, y + 1, 1, h - 2, inner_bottom)
+
+
+def small_sheet(bg, fill, tab=False):
+    """16 x 16: a sheet with a folded top-right corner (or a tab at its right)."""
+    def paint(w, h):
+        c = canvas(w, h, bg)
+        if tab:
+            c.box(10, 5, 4, 5, fill, BLACK)
+            c.box(2, 1, 10, 14, fill, BLACK)
+        else:
+            c.polygon([(3, 1), (10, 1), (13, 4), (13, 15), (3, 15)], fill)
+            c.line([(3, 1), (9, 1), (12, 4), (12, 14), (3, 14), (3, 1)], BLACK)
+            c.line([(9, 1), (9, 4), (12, 4)], BLACK)
+        return image(c)
+    return paint
+
+
+def emblem(w, h):
+    c = canvas(w, h, SILVER)
+    c.polygon([(8, 1), (15, 8), (8, 15), (1, 8)], RED)
+    c.polygon([(8, 4), (12, 8), (8, 12), (4, 8)], MAROON)
+    c.fill_rect(7, 7, 2, 2, WHITE)
+    return image(c)
+
+
+EMBLEM_COLOURS = [SILVER, RED, MAROON, WHITE, BLACK, GREY, YELLOW, NAVY, BLUE, GREEN, TEAL]
+
+
+def banner(ink, bg, name_only=False, two_colour=False):
+    def paint(w, h):
+        img = Image.new('RGB', (w, h), bg)
+        size = h * 2 // 5 if not name_only else h * 3 // 5
+        letter(img, MAKER, (8, h // 2 if name_only else h // 3), size, ink, smooth=not two_colour, anchor='lm')
+        if not name_only:
+            letter(img, PRODUCT, (w - 10, h * 3 // 4), h // 4, ink, bold=False, smooth=not two_colour, anchor='rm')
+        return img
+    return paint
+
+
+def logo(ink, bg):
+    def paint(w, h):
+        img = Image.new('RGB', (w, h), bg)
+        letter(img, SHORT_LOGO if w < 60 else SHORT_LOGO + ' ' + MAKER.split()[1], (w // 2, h // 2),
+               h * 2 // 3, ink, anchor='mm')
+        return img
+    return paint
+
+
+def arrows_button(state, inward):
+    """16 x 16: two blue bars with black arrows pointing in towards them or out."""
+    def paint(w, h):
+        c = canvas(w, h, SILVER)
+        bevel(c, 0, 0, w, h, state == 'pressed')
+        d = 1 if state == 'pressed' else 0
+        glyph = GREY if state == 'disabled' else BLACK
+        bars = GREY if state == 'disabled' else BLUE
+        c.fill_rect(6 + d, 4 + d, 1, 7, bars)
+        c.fill_rect(9 + d, 4 + d, 1, 7, bars)
+        for x0, direction in ((2, 1), (13, -1)):
+            tip = (x0 + 3 * direction) if inward else x0
+            base = x0 if inward else x0 + 3 * direction
+            if not inward:
+                x0 = 4 if direction == 1 else 11
+                tip, base = x0 - 2 * direction, x0 + 1 * direction
+            c.polygon([(tip + d + 0.5, 7.5 + d), (base + d + 0.5, 4.5 + d), (base + d + 0.5, 10.5 + d)], glyph)
+        if state == 'disabled':
+            c.fill_rect(7, 11, 1, 1, WHITE)
+            c.fill_rect(10, 11, 1, 1, WHITE)
+        return image(c)
+    return paint
+
+
+def circuit_board(named, tint=None):
+    """A pale circuit board: traces, pads, a large chip; the maker's name at the left."""
+    def paint(w, h):
+        c = canvas(w, h, (0xD8, 0xE8, 0xD4), smooth=True)
+        rnd = random.Random(403)
+        for _ in range(140):
+            x, y = rnd.randrange(0, w), rnd.randrange(0, h)
+            length = rnd.randrange(20, 160)
+            if rnd.random() < 0.5:
+                pts = [(x, y), (x + length, y), (x + length + 20, y + 20)]
+            else:
+                pts = [(x, y), (x, y + length), (x + 20, y + length + 20)]
+            c.line(pts, (0xB8, 0xD0, 0xB0), rnd.choice((2, 3, 4)))
+            c.disc(pts[-1][0], pts[-1][1], 4, (0xE8, 0xE0, 0xB8), (0xB0, 0xA8, 0x80))
+        for _ in range(40):
+            x, y = rnd.randrange(0, w - 30), rnd.randrange(0, h - 14)
+            c.box(x, y, 26, 10, (0xC8, 0xC8, 0xC0), (0xA0, 0xA0, 0x98))
+        cx, cy, size = w * 0.62, h * 0.22, 170
+        for i in range(16):
+            for side in range(4):
+                off = 12 + i * 9.5
+                if side == 0:
+                    c.fill_rect(cx + off, cy - 8, 4, 8, (0xD8, 0xD0, 0xB8))
+                elif side == 1:
+                    c.fill_rect(cx + off, cy + size, 4, 8, (0xD8, 0xD0, 0xB8))
+                elif side == 2:
+                    c.fill_rect(cx - 8, cy + off, 8, 4, (0xD8, 0xD0, 0xB8))
+                else:
+                    c.fill_rect(cx + size, cy + off, 8, 4, (0xD8, 0xD0, 0xB8))
+        c.box(cx, cy, size, size, (0xB8, 0xB8, 0xC0), (0x90, 0x90, 0x98))
+        c.disc(cx + 20, cy + 20, 6, (0xA8, 0xA8, 0xB0))
+        img = image(c)
+        if tint:
+            img = Image.blend(img, Image.new('RGB', img.size, tint), 0.25)
+        if named:
+            letter(img, MAKER, (24, h // 2), 56, INDIGO, anchor='lm')
+        return img
+    return paint
+
+
+def line_piece(w, h):
+    c = canvas(w, h, GREY)
+    c.fill_rect(25, 0, 1, 1, WHITE)
+    return image(c)
+
+
+def etched(w, h):
+    c = canvas(w, h, BLACK)
+    c.fill_rect(0, 0, 1, 1, GREY)
+    c.fill_rect(0, 1, 25, 1, WHITE)
+    return image(c)
+
+
+def blue_button(pressed, glyph):
+    """25 x 23: a dark-blue button with the white outline of a sheet or printer."""
+    def paint(w, h):
+        c = canvas(w, h, BUTTON_BLUE)
+        bevel(c, 0, 0, w, h, pressed, face=BUTTON_BLUE, light=(0x60, 0x80, 0xD0), dark=(0x08, 0x18, 0x48),
+              shadow=BLACK)
+        d = 1 if pressed else 0
+        if glyph == 'sheet':
+            c.line([(8 + d, 4 + d), (14 + d, 4 + d), (17 + d, 7 + d), (17 + d, 18 + d), (8 + d, 18 + d), (8 + d, 4 + d)], WHITE)
+            c.line([(14 + d, 4 + d), (14 + d, 7 + d), (17 + d, 7 + d)], WHITE)
+        else:
+            c.line([(9 + d, 4 + d), (16 + d, 4 + d), (16 + d, 9 + d)], WHITE)
+            c.line([(9 + d, 4 + d), (9 + d, 9 + d)], WHITE)
+            c.line([(5 + d, 9 + d), (20 + d, 9 + d), (20 + d, 16 + d), (5 + d, 16 + d), (5 + d, 9 + d)], WHITE)
+            c.line([(8 + d, 14 + d), (17 + d, 14 + d), (17 + d, 19 + d), (8 + d, 19 + d), (8 + d, 14 + d)], WHITE)
+        return image(c)
+    return paint
+
+
+def sample_page(full):
+    """59 x 67: logo, text lines, a flower drawing and a portrait photograph;
+    `full` names the content in full colour, the rest is faded."""
+    def paint(w, h):
+        layers = {}
+        for part in ('logo', 'text', 'drawing', 'photo'):
+            c = canvas(w, h, WHITE, smooth=True)
+            if part == 'logo':
+                c.box(4, 4, 12, 8, NAVY, NAVY)
+                c.fill_rect(6, 6, 3, 4, RED)
+                c.fill_rect(10, 6, 4, 4, YELLOW)
+            elif part == 'text':
+                for i, y in enumerate(range(16, 60, 4)):
+                    right = 52 if y < 34 or y > 49 else 30
+                    c.fill_rect(4, y, right - 4 - (6 if i % 3 == 2 else 0), 2, BLACK)
+            elif part == 'drawing':
+                c.line([(44, 30), (44, 46)], GREEN, 2)
+                for a in range(0, 360, 60):
+                    c.disc(44 + 5 * math.cos(math.radians(a)), 26 + 5 * math.sin(math.radians(a)), 3.5, MAGENTA)
+                c.disc(44, 26, 3, YELLOW)
+            else:
+                c.fill_rect(34, 36, 18, 22, (0x60, 0x90, 0xC0))
+                c.disc(43, 44, 4.5, (0xE8, 0xC0, 0x98))
+                c.polygon([(35, 58), (36, 52), (43, 49), (50, 52), (51, 58)], (0x80, 0x20, 0x20))
+            layers[part] = image(c)
+        page = Image.new('RGB', (w, h), WHITE)
+        white = Image.new('RGB', (w, h), WHITE)
+        from PIL import ImageChops
+        for part, layer in layers.items():
+            shown = layer if part == full else Image.blend(layer, white, 0.7)
+            page = ImageChops.multiply(page, shown)
+        out = Image.new('RGB', (w, h), MAGENTA)
+        # the shadow at right and bottom, the page above it
+        out.paste(Image.new('RGB', (w - 4, 4), GREY), (4, h - 4))
+        out.paste(Image.new('RGB', (4, h - 4), GREY), (w - 4, 4))
+        out.paste(page.crop((0, 0, w - 4, h - 4)), (0, 0))
+        c = Canvas(w, smooth=False, grid=w, height=h)
+        framed = Image.new('RGB', (w, h))
+        from PIL import ImageDraw
+        ImageDraw.Draw(out).rectangle((0, 0, w - 5, h - 5), outline=BLACK)
+        return out
+    return paint
+
+
+def checklist_button(pressed):
+    def paint(w, h):
+        c = canvas(w, h, SILVER)
+        bevel(c, 0, 0, w, h, pressed)
+        d = 1 if pressed else 0
+        c.box(11 + d, 4 + d, 6, 6, WHITE, BLACK)
+        c.line([(12 + d, 6 + d), (13 + d, 7 + d), (15 + d, 5 + d)], RED if not pressed else BLUE)
+        c.fill_rect(19 + d, 6 + d, 12, 2, NAVY)
+        c.box(11 + d, 12 + d, 6, 6, WHITE, BLACK)
+        c.fill_rect(19 + d, 14 + d, 12, 2, NAVY)
+        return image(c)
+    return paint
+
+
+BUTTON_418_COLOURS = [SILVER, WHITE, GREY, BLACK, NAVY, BLUE, RED]
+
+
+def diskette_button(pressed):
+    def paint(w, h):
+        c = canvas(w, h, SILVER, smooth=True)
+        bevel(c, 0, 0, w, h, pressed)
+        d = 1 if pressed else 0
+        c.box(22 + d, 5 + d, 12, 12, NAVY, BLACK)
+        c.fill_rect(25 + d, 5 + d, 6, 4, SILVER)
+        c.fill_rect(24 + d, 12 + d, 8, 5, WHITE)
+        shapes.curve(c, 17 + d, 14 + d, 7, 180, 290, GREEN, 2)
+        return image(c)
+    return paint
+
+
+def small_logo(w, h):
+    img = Image.new('RGB', (w, h), LIME)
+    letter(img, SHORT_LOGO, (w // 2, h // 2), 15, DARK_BLUE, anchor='mm')
+    return img
+
+
+def printer_box(unit):
+    """A printer with a sheet in its output and a box cabled to it at its left."""
+    def paint(w, h):
+        c = canvas(w, h, MAGENTA)
+        c.box(14, 1, 8, 5, WHITE, BLACK)
+        c.box(11, 5, 16, 9, SILVER, BLACK)
+        c.fill_rect(13, 10, 12, 1, GREY)
+        c.fill_rect(23, 7, 2, 1, LIME)
+        c.box(1, 8, 7, 10, GREY, BLACK)
+        c.fill_rect(3, 10, 3, 1, LIME)
+        c.line([(8, 15), (11, 12)], BLACK)
+        if unit:
+            c.box(11, 14, 16, 7, SILVER, BLACK)
+            c.fill_rect(13, 17, 12, 1, GREY)
+        return image(c)
+    return paint
+
+
+def flower_document(state):
+    def paint(w, h):
+        c = canvas(w, h, LIME, smooth=True)
+        c.polygon([(5, 2), (20, 2), (26, 8), (26, 30), (5, 30)], WHITE, BLACK)
+        c.polygon([(20, 2), (20, 8), (26, 8)], SILVER, BLACK)
+        c.line([(15, 18), (15, 27)], GREEN, 2)
+        for a in range(0, 360, 72):
+            c.disc(15 + 4 * math.cos(math.radians(a)), 15 + 4 * math.sin(math.radians(a)), 2.5, RED)
+        c.disc(15, 15, 2, YELLOW)
+        if state == 'zoom':
+            c.line([(21, 21), (29, 29)], MAROON, 3)
+            c.disc(18, 18, 6, CYAN, BLACK)
+        img = image(c)
+        if state == 'grey':
+            grey = img.convert('L').convert('RGB')
+            mask = Image.eval(img, lambda v: v).convert('RGB')
+            pixels = [(g if p != LIME else LIME) for p, g in zip(img.getdata(), grey.getdata())]
+            img.putdata(pixels)
+        return img
+    return paint
+
+
+def solid(rgb):
+    def paint(w, h):
+        return Image.new('RGB', (w, h), rgb)
+    return paint
+
+
+def computer_printer(w, h):
+    c = canvas(w, h, MAGENTA)
+    c.box(1, 3, 14, 11, SILVER, BLACK)
+    c.box(3, 5, 10, 7, NAVY, BLACK)
+    c.box(3, 15, 10, 4, SILVER, BLACK)
+    c.box(37, 2, 8, 6, WHITE, BLACK)
+    c.box(33, 7, 16, 10, SILVER, BLACK)
+    c.fill_rect(35, 13, 12, 1, GREY)
+    shapes.arrow(c, [(18, 8), (29, 8)], BLUE, 2)
+    shapes.arrow(c, [(30, 15), (19, 15)], RED, 2)
+    return image(c)
+
+
+# --- further bitmaps of the edition ----------------------------------------
+
+def icon_scene(scene, bg):
+    """A scene of the icon vocabulary drawn onto a bitmap background."""
+    def paint(w, h):
+        c = Canvas(w, smooth=True, grid=32, height=h)
+        c.fill_rect(0, 0, 32, 32 * h / w, bg)
+        shapes.draw(c, scene)
+        return image(c)
+    return paint
+
+
+def face(glyph_scene, state):
+    """24 x 24 toolbar button with an icon glyph: normal, pressed, disabled or hot."""
+    def paint(w, h):
+        c = canvas(w, h, SILVER)
+        if state != 'normal':
+            bevel(c, 0, 0, w, h, state == 'pressed', face=(0xE0, 0xE8, 0xF8) if state == 'hot' else SILVER)
+        glyph = Canvas(20, smooth=True, grid=32)
+        shapes.draw(glyph, glyph_scene)
+        g = Image.frombuffer('RGBA', (20, 20), bytes(glyph.surface.get_data()), 'raw', 'BGRa', glyph.surface.get_stride(), 1)
+        img = image(c)
+        if state == 'disabled':
+            alpha = g.getchannel('A')
+            g = Image.new('RGBA', g.size, GREY + (255,))
+            g.putalpha(alpha)
+        d = 1 if state == 'pressed' else 0
+        img.paste(g, (2 + d, 2 + d), g)
+        return img
+    return paint
+
+
+def wheel(w, h):
+    c = canvas(w, h, SILVER, smooth=True)
+    for i in range(12):
+        a0, a1 = i * math.pi / 6, (i + 1) * math.pi / 6
+        hue = i / 12
+        r, g, b = [max(0, min(1, abs((hue * 6 + k) % 6 - 3) - 1)) for k in (0, 4, 2)]
+        c.cr.set_source_rgb(r, g, b)
+        c.cr.move_to(w / 2, h / 2)
+        c.cr.arc(w / 2, h / 2, w / 2 - 2, a0, a1)
+        c.cr.close_path()
+        c.cr.fill()
+    c.disc(w / 2, h / 2, 5, WHITE, BLACK)
+    return image(c)
+
+
+def grey_ramp(w, h):
+    img = Image.new('RGB', (w, h))
+    img.putdata([(v, v, v) for y in range(h) for v in [round(255 * x / (w - 1)) for x in range(w)]])
+    return img
+
+
+def spin_button(up):
+    def paint(w, h):
+        c = canvas(w, h, SILVER)
+        bevel(c, 0, 0, w, h, False)
+        if up:
+            c.polygon([(8, 4.5), (12.5, 10), (3.5, 10)], BLACK)
+        else:
+            c.polygon([(8, 11.5), (12.5, 6), (3.5, 6)], BLACK)
+        return image(c)
+    return paint
+
+
+def orientation_preview(frame, rotated):
+    def paint(w, h):
+        c = Canvas(w, smooth=True, grid=32, height=h)
+        c.fill_rect(0, 0, 32, 32, SILVER)
+        shapes.sheet(c, frame, lines=False)
+        x, y, fw, fh = shapes.FRAMES[frame]
+        if rotated:
+            c.cr.save()
+            c.cr.translate(x + fw / 2, y + fh / 2)
+            c.cr.rotate(math.pi)
+            c.cr.translate(-(x + fw / 2), -(y + fh / 2))
+        c.text('A', x + fw / 2 - 4.5, y + fh / 2 - 7.5, NAVY, 3)
+        if rotated:
+            c.cr.restore()
+        return image(c)
+    return paint
+
+
+TRAY = [('printer', 3, 6, 26, 14, False), ('rect', 6, 20, 20, 6, 'silver', 'black')]
+GLYPHS = {
+    'sheet': [('sheet', 'P')],
+    'printer': [('printer',)],
+    'staple': [('sheet', 'P'), ('corner_staple', 'P', 'tl')],
+    'punch': [('sheet', 'P'), ('holes', 'P', 'left', '3')],
+    'fold': [('path', [(27, 7), (5, 16), (27, 25)], 'navy', 2)],
+}
+STATES = ('normal', 'pressed', 'disabled', 'hot')
+
+
+def _build():
+    b = {}
+
+    def add(ident, w, h, bits, shows, paint, table=None, palette=None):
+        b[ident] = dict(width=w, height=h, bits=bits, shows=shows, paint=paint, table=table, palette=palette)
+
+    add(390, 16, 16, 24, "a blank white sheet with a folded top-right corner and a black outline, on silver",
+        small_sheet(SILVER, WHITE))
+    add(391, 16, 16, 24, "a yellow sheet with a tab standing out from its right edge, on silver",
+        small_sheet(SILVER, YELLOW, tab=True))
+    add(392, 16, 16, 24, "the sheet of 390 on magenta", small_sheet(MAGENTA, WHITE))
+    add(393, 16, 16, 24, "the tab sheet of 391 on magenta", small_sheet(MAGENTA, YELLOW, tab=True))
+    add(394, 16, 16, 8, "a small red emblem on silver", emblem, table=11, palette=EMBLEM_COLOURS)
+    add(395, 338, 74, 8, "banner: the maker's name and a product word in dark indigo on silver",
+        banner(INDIGO, SILVER))
+    for ident, state in ((396, 'pressed'), (397, 'disabled'), (398, 'normal')):
+        add(ident, 16, 16, 8, f"silver button, two blue bars with black arrows pointing in towards them, {state}",
+            arrows_button(state, True))
+    add(399, 149, 33, 8, "the maker's short logo in dark blue on green", logo(DARK_BLUE, LIME))
+    for ident, state in ((400, 'pressed'), (401, 'disabled'), (402, 'normal')):
+        add(ident, 16, 16, 8, f"the same button with the arrows pointing out, away from the bars, {state}",
+            arrows_button(state, False))
+    add(403, 613, 372, 8, "background: a pale circuit board with a large chip, the maker's name in indigo at the left",
+        circuit_board(True))
+    add(404, 26, 1, 8, "a line piece: 25 pixels of grey, then one white", line_piece)
+    add(405, 25, 23, 8, "dark-blue button with the white outline of a sheet, pressed", blue_button(True, 'sheet'))
+    add(406, 25, 23, 8, "dark-blue button with the white outline of a sheet, raised", blue_button(False, 'sheet'))
+    add(407, 25, 23, 8, "dark-blue button with the white outline of a printer, pressed", blue_button(True, 'printer'))
+    add(408, 25, 23, 8, "dark-blue button with the white outline of a printer, raised", blue_button(False, 'printer'))
+    add(409, 25, 2, 8, "an etched line: grey pixel and 24 black above, 25 white below", etched)
+    add(411, 166, 29, 8, "banner: the maker's name, black on white", banner(BLACK, WHITE, True, True),
+        palette=[BLACK, WHITE])
+    add(412, 338, 74, 8, "the banner of 395, black on white", banner(BLACK, WHITE, False, True),
+        palette=[BLACK, WHITE])
+    for ident, part in ((413, 'text'), (414, 'drawing'), (415, 'photo'), (416, 'logo')):
+        add(ident, 59, 67, 24, f"a sample page with a shadow, its {part} in full colour and the rest faded",
+            sample_page(part))
+    add(417, 42, 22, 8, "silver button with a checklist glyph, raised", checklist_button(False))
+    add(418, 42, 22, 4, "the checklist button, pressed", checklist_button(True), table=7,
+        palette=BUTTON_418_COLOURS)
+    add(419, 42, 22, 8, "silver button with a curved arrow leading into a diskette, raised", diskette_button(False))
+    add(420, 42, 22, 8, "the diskette button, pressed", diskette_button(True))
+    add(486, 29, 25, 8, "a small logo on green", small_logo)
+    add(534, 29, 20, 4, "a printer with a sheet in its output and a box cabled to it at its left, on magenta",
+        printer_box(False))
+    add(535, 32, 23, 4, "the printer and box of 534 with a further unit beneath the printer, on magenta",
+        printer_box(True))
+    add(539, 32, 32, 24, "a document showing a flower, on green, with a magnifying glass over it",
+        flower_document('zoom'))
+    add(540, 32, 32, 24, "the flower document, all in grey", flower_document('grey'))
+    add(541, 32, 32, 24, "the flower document, plain", flower_document('plain'))
+    add(542, 3, 1, 24, "three black pixels", solid(BLACK))
+    add(562, 51, 22, 4, "a computer and a printer with an arrow each way between them, on magenta",
+        computer_printer)
+    add(584, 613, 372, 8, "the circuit-board picture of 403 without the name", circuit_board(False))
+
+    add(585, 613, 372, 8, "the circuit-board picture, tinted blue, without the name",
+        circuit_board(False, tint=(0x90, 0xA8, 0xE0)))
+    for ident, (shows, digit) in zip(range(613, 620), (
+            ("tray 1", '1'), ("tray 2", '2'), ("tray 3", '3'), ("manual feed", 'M'), ("envelope feeder", 'E'),
+            ("automatic tray selection", 'A'), ("large-capacity tray", 'L'))):
+        add(ident, 32, 32, 8, f"paper source glyph: {shows}", icon_scene(
+            TRAY + [('rect', 9, 19, 14, 2, 'white'), ('label', digit, 14, 21, 'navy')], SILVER))
+    add(631, 59, 67, 24, "a sample page with a shadow, all of it in full colour", sample_page(None))
+    add(706, 16, 16, 8, "spin button: arrow up", spin_button(True))
+    add(707, 16, 16, 8, "spin button: arrow down", spin_button(False))
+    for ident, (shows, frame, rotated) in zip(range(810, 814), (
+            ("portrait", 'P', False), ("landscape", 'L', False), ("rotated portrait", 'P', True),
+            ("rotated landscape", 'L', True))):
+        add(ident, 16, 16, 8, f"small orientation glyph: {shows}", orientation_preview(frame, rotated))
+    for ident, (shows, scene) in zip(range(893, 897), (
+            ("face-up output", [('tray',), ('stack', 6, 14, 20, 10, 3)]),
+            ("face-down output", [('tray',), ('stack', 6, 14, 20, 10, 3, 'silver')]),
+            ("stapled output", [('sheet', 'P'), ('corner_staple', 'P', 'tl')]),
+            ("booklet output", [('rect', 2, 6, 14, 20, 'white', 'black'), ('rect', 16, 6, 14, 20, 'white', 'black')]))):
+        add(ident, 32, 32, 8, f"output glyph: {shows}", icon_scene(scene, WHITE))
+    add(922, 149, 33, 8, "the maker's short logo in white on dark blue", logo(WHITE, DARK_BLUE))
+    add(976, 32, 32, 8, "a colour wheel on silver", wheel)
+    add(980, 32, 32, 8, "a grey ramp from black to white", grey_ramp)
+    runs = ((1222, 'sheet'), (1230, 'printer'), (1238, 'staple'), (1246, 'punch'))
+    for start, glyph in runs:
+        for k, state in enumerate(STATES):
+            add(start + k, 24, 24, 8, f"toolbar button, {glyph} glyph, {state}", face(GLYPHS[glyph], state))
+    for k, state in enumerate(STATES[:2]):
+        add(1254 + k, 24, 24, 8, f"toolbar button, fold glyph, {state}", face(GLYPHS['fold'], state))
+    for ident, (shows, frame, rotated) in zip(range(1234, 1238), (
+            ("portrait", 'P', False), ("landscape", 'L', False), ("rotated portrait", 'P', True),
+            ("rotated landscape", 'L', True))):
+        add(ident, 48, 48, 8, f"orientation preview: {shows}", orientation_preview(frame, rotated))
+    add(1256, 64, 64, 8, "preview of one-sided printing", icon_scene(
+        [('sheet', 'P', {'lines': False}), ('side_number', 'P', '1')], SILVER))
+    add(1257, 64, 64, 8, "preview of two-sided printing", icon_scene([('binding', 'P', 'left')], SILVER))
+    return b
+
+
+BITMAPS = _build()

@@ -1,0 +1,324 @@
+"""The vocabulary the icons are composed of: sheets, staples, punch holes,
+folds, arrows, stacks, printers and state badges, each drawn on the
+32 x 32 design grid. An icon's scene names these shapes with arguments
+(see icon_table.py); `draw` dispatches each step to the function here."""
+
+import math
+
+from palette import (BLACK, BLUE, CYAN, GREEN, GREY, LIME, MAGENTA, MAROON, NAVY, OLIVE,
+                     PURPLE, RED, SILVER, TEAL, WHITE, YELLOW)
+
+PORTRAIT = (8, 2, 17, 25)
+LANDSCAPE = (2, 8, 26, 17)
+FRAMES = {'P': PORTRAIT, 'L': LANDSCAPE}
+
+STAPLE = NAVY
+HOLE = BLACK
+FOLD = BLUE
+MARK = RED
+
+
+def frame_of(f):
+    return FRAMES[f] if isinstance(f, str) else f
+
+
+def sheet(c, f='P', fill=WHITE, lines=True, outline=BLACK):
+    """A sheet of paper, with grey text lines that show which way it reads."""
+    x, y, w, h = frame_of(f)
+    c.box(x, y, w, h, fill, outline)
+    if lines:
+        for ly in range(y + 5, y + h - 4, 3):
+            c.fill_rect(x + 4, ly, w - 8, 1, SILVER if fill == WHITE else GREY)
+
+
+def staple(c, x, y, kind):
+    """One staple centred on (x, y): h(orizontal), v(ertical), d (\\) or u (/)."""
+    if kind == 'h':
+        c.fill_rect(x - 3, y - 1, 6, 2, STAPLE)
+    elif kind == 'v':
+        c.fill_rect(x - 1, y - 3, 2, 6, STAPLE)
+    else:
+        sign = 1 if kind == 'd' else -1
+        for i in range(-3, 3):
+            c.fill_rect(x + i - 1, y + sign * i - 1, 3, 2, STAPLE)
+
+
+def corner_staple(c, f, corner, kind=None):
+    """A staple at a corner of the sheet: tl, tr, bl or br."""
+    x, y, w, h = frame_of(f)
+    cx = x + 4 if corner[1] == 'l' else x + w - 4
+    cy = y + 4 if corner[0] == 't' else y + h - 4
+    if kind is None:
+        kind = 'd' if corner in ('tl', 'br') else 'u'
+    staple(c, cx, cy, kind)
+
+
+def edge_staples(c, f, edge, count=2):
+    """`count` staples parallel to an edge, near it."""
+    x, y, w, h = frame_of(f)
+    for i in range(count):
+        t = (i + 1) / (count + 1)
+        if edge in ('top', 'bottom'):
+            sx = round(x + w * t)
+            staple(c, sx, y + 3 if edge == 'top' else y + h - 3, 'h')
+        else:
+            sy = round(y + h * t)
+            staple(c, x + 3 if edge == 'left' else x + w - 3, sy, 'v')
+
+
+def centre_staples(c, f, direction):
+    """Two staples on the sheet's centre line, vertical (v) or horizontal (h)."""
+    x, y, w, h = frame_of(f)
+    if direction == 'v':
+        mx = x + w // 2
+        c.line([(mx, y + 1), (mx, y + h - 2)], FOLD, dash=[2, 1])
+        staple(c, mx, y + h // 3, 'v')
+        staple(c, mx, y + h - h // 3, 'v')
+    else:
+        my = y + h // 2
+        c.line([(x + 1, my), (x + w - 2, my)], FOLD, dash=[2, 1])
+        staple(c, x + w // 3, my, 'h')
+        staple(c, x + w - w // 3, my, 'h')
+
+
+HOLE_PATTERNS = {
+    '2': (0.36, 0.64),
+    '3': (0.2, 0.5, 0.8),
+    '4E': (0.14, 0.38, 0.62, 0.86),
+    '4NE': (0.16, 0.3, 0.7, 0.84),
+}
+
+
+def holes(c, f, edge, pattern):
+    """Punch holes along one edge in one of the hole patterns."""
+    x, y, w, h = frame_of(f)
+    for t in HOLE_PATTERNS[pattern]:
+        if edge in ('top', 'bottom'):
+            hx, hy = x + round(w * t) - 1, (y + 2 if edge == 'top' else y + h - 4)
+        else:
+            hx, hy = (x + 2 if edge == 'left' else x + w - 4), y + round(h * t) - 1
+        c.fill_rect(hx, hy, 2, 2, HOLE)
+
+
+def binding(c, f, edge):
+    """The bound edge of a two-sided sheet: its back page shows behind it
+    and a red bar marks the edge it turns on."""
+    x, y, w, h = frame_of(f)
+    dx, dy = 3, 3
+    c.box(x + dx - 2, y + dy - 2, w - 2, h - 2, SILVER, BLACK)
+    sheet(c, (x - 1, y - 1, w - 2, h - 2))
+    bx, by, bw, bh = x - 1, y - 1, w - 2, h - 2
+    if edge == 'left':
+        c.fill_rect(bx, by, 2, bh, MARK)
+    elif edge == 'right':
+        c.fill_rect(bx + bw - 2, by, 2, bh, MARK)
+    elif edge == 'top':
+        c.fill_rect(bx, by, bw, 2, MARK)
+
+
+def side_number(c, f, digit):
+    """A big number on a sheet, for one-sided and first/second-side pictures."""
+    x, y, w, h = frame_of(f)
+    c.text(digit, x + w // 2 - 3, y + h // 2 - 5, NAVY, unit=2)
+
+
+def arrow(c, points, rgb=BLACK, width=2):
+    """A polyline ending in a triangular head."""
+    c.line(points, rgb, width)
+    (x0, y0), (x1, y1) = points[-2], points[-1]
+    a = math.atan2(y1 - y0, x1 - x0)
+    size = 4
+    tip = (x1 + math.cos(a) * 2, y1 + math.sin(a) * 2)
+    left = (x1 - math.cos(a - 0.6) * size, y1 - math.sin(a - 0.6) * size)
+    right = (x1 - math.cos(a + 0.6) * size, y1 - math.sin(a + 0.6) * size)
+    c.polygon([tip, left, right], rgb)
+
+
+def fan(c, x, y, labels, rotated=False, fill=WHITE):
+    """One output set: small sheets fanned left to right, back to front,
+    each showing its page number; rotated sets lie crosswise."""
+    w, h = (8, 12) if rotated else (12, 10)
+    step = 5 if rotated else 6
+    for i, label in enumerate(labels):
+        sx = x + step * i
+        c.box(sx, y, w, h, fill, BLACK)
+        if label:
+            c.text(label, sx + 2, y + 3, NAVY)
+
+
+def stack(c, x, y, w, h, count, fill=WHITE):
+    """A neat stack of `count` sheets seen from the front, offset upwards."""
+    for i in range(count - 1, -1, -1):
+        c.box(x + i, y - 2 * i, w, h, fill, BLACK)
+
+
+def tray(c, x=4, y=26, w=24):
+    """An output tray, the stacks stand on it."""
+    c.fill_rect(x, y, w, 2, GREY)
+    c.fill_rect(x, y - 3, 1, 3, GREY)
+    c.fill_rect(x + w - 1, y - 3, 1, 3, GREY)
+
+
+def printer(c, x=3, y=8, w=26, h=16, sheet_out=True):
+    """A desktop printer, a sheet rising out of its top slot."""
+    if sheet_out:
+        c.box(x + 7, y - 6, w - 14, 9, WHITE, BLACK)
+        c.fill_rect(x + 9, y - 4, w - 18, 1, SILVER)
+        c.fill_rect(x + 9, y - 2, w - 18, 1, SILVER)
+    c.box(x, y, w, h, SILVER, BLACK)
+    c.fill_rect(x + 1, y + 1, w - 2, 1, WHITE)
+    c.fill_rect(x + 4, y + h - 6, w - 8, 2, GREY)
+    c.fill_rect(x + w - 6, y + 3, 3, 2, LIME)
+    c.fill_rect(x + 3, y + h - 1, w - 6, 1, GREY)
+
+
+def badge(c, state):
+    """The on (green tick) or off (red bar) state in the lower right corner."""
+    if state == 'on':
+        c.box(20, 20, 11, 11, GREEN, BLACK)
+        c.line([(22, 25), (24, 27), (28, 23)], WHITE, 2)
+    else:
+        c.box(20, 20, 11, 11, RED, BLACK)
+        c.fill_rect(22, 24, 7, 3, WHITE)
+
+
+def star(c, cx, cy, r, rgb=YELLOW):
+    pts = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        rr = r if i % 2 == 0 else r * 0.45
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    c.polygon(pts, rgb, BLACK)
+
+
+def label(c, s, x, y, rgb=NAVY, unit=1):
+    c.text(s, x, y, rgb, unit)
+
+
+def rect(c, x, y, w, h, fill, outline=None):
+    if outline is None:
+        c.fill_rect(x, y, w, h, fill)
+    else:
+        c.box(x, y, w, h, fill, outline)
+
+
+def poly(c, points, fill, outline=None):
+    c.polygon(points, fill, outline)
+
+
+def path(c, points, rgb=NAVY, width=2, dash=None):
+    c.line(points, rgb, width, dash)
+
+
+def dashed(c, points, rgb=FOLD):
+    c.line(points, rgb, 1, dash=[2, 1])
+
+
+def disc(c, cx, cy, r, fill, outline=None):
+    c.disc(cx, cy, r, fill, outline)
+
+
+def ring(c, cx, cy, r, rgb, width=1):
+    c.arc(cx, cy, r, 0, 2 * math.pi, rgb, width)
+
+
+def curve(c, cx, cy, r, a0, a1, rgb=BLACK, width=2, head=True):
+    """An arc of a circle in degrees, with an arrow head at its end."""
+    r0, r1 = math.radians(a0), math.radians(a1)
+    c.arc(cx, cy, r, min(r0, r1), max(r0, r1), rgb, width)
+    if head:
+        end = (cx + r * math.cos(r1), cy + r * math.sin(r1))
+        step = 0.3 if r1 > r0 else -0.3
+        before = (cx + r * math.cos(r1 - step), cy + r * math.sin(r1 - step))
+        arrow(c, [before, end], rgb, width)
+
+
+def picture(c, x, y, w, h):
+    """A small photograph: sky, sun and hills."""
+    c.box(x, y, w, h, CYAN, BLACK)
+    c.fill_rect(x + w - 4, y + 1, 2, 2, YELLOW)
+    c.polygon([(x + 1, y + h - 1), (x + w * 0.4, y + h * 0.4), (x + w * 0.7, y + h - 1)], GREEN)
+    c.polygon([(x + w * 0.45, y + h - 1), (x + w * 0.75, y + h * 0.55), (x + w - 1, y + h - 1)], OLIVE)
+
+
+def dots(c, x, y, w, h, step, size, rgb=BLACK):
+    """A halftone field: square dots of `size` every `step` pixels."""
+    for yy in range(y, y + h, step):
+        for xx in range(x, x + w, step):
+            c.fill_rect(xx, yy, size, size, rgb)
+
+
+def gradient(c, x, y, w, h):
+    """Continuous tone from black to white in even bands."""
+    colours = (BLACK, GREY, SILVER, WHITE)
+    band = w / len(colours)
+    for i, col in enumerate(colours):
+        c.fill_rect(x + round(i * band), y, round(band) + 1, h, col)
+
+
+def cmyk(c, x=3, y=3, size=7):
+    """Four colour tiles, the process colours of separations."""
+    for i, col in enumerate((CYAN, MAGENTA, YELLOW, BLACK)):
+        c.box(x + (i % 2) * (size + 1), y + (i // 2) * (size + 1), size, size, col, BLACK)
+
+
+def switch(c, state):
+    """A slide switch: knob left and grey when off, right and green when on."""
+    on = state == 'on'
+    c.box(4, 11, 24, 11, GREEN if on else GREY, BLACK)
+    kx = 17 if on else 5
+    c.box(kx, 12, 10, 9, WHITE, BLACK)
+    c.fill_rect(kx + 3, 14, 4, 5, SILVER)
+
+
+def hand(c, open_hand=False):
+    """A white hand with a blue cuff, its index finger up (or all fingers)."""
+    fingers = [(11, 2, 4, 14)] if not open_hand else [(7, 6, 3, 11), (11, 3, 3, 13), (15, 2, 3, 14), (19, 4, 3, 12)]
+    for fx, fy, fw, fh in fingers:
+        c.box(fx, fy, fw, fh, WHITE, BLACK)
+    if open_hand:
+        c.box(22, 12, 4, 8, WHITE, BLACK)
+    else:
+        c.box(15, 11, 4, 8, WHITE, BLACK)
+        c.box(18, 12, 4, 8, WHITE, BLACK)
+        c.box(21, 13, 4, 8, WHITE, BLACK)
+        c.box(7, 14, 5, 6, WHITE, BLACK)
+    c.box(8, 15, 17, 9, WHITE, BLACK)
+    c.box(9, 24, 15, 6, BLUE, BLACK)
+
+
+def magnifier(c, sign):
+    """A magnifying glass with a plus or minus in the lens."""
+    c.line([(18, 18), (27, 27)], MAROON, 3)
+    c.disc(12, 12, 9, WHITE, BLACK)
+    c.disc(12, 12, 7.5, CYAN)
+    c.fill_rect(8, 11, 9, 2, BLACK)
+    if sign == '+':
+        c.fill_rect(11, 8, 2, 9, BLACK)
+
+
+NAMED_COLOURS = {
+    'black': BLACK, 'white': WHITE, 'grey': GREY, 'silver': SILVER, 'navy': NAVY, 'blue': BLUE,
+    'red': RED, 'maroon': MAROON, 'green': GREEN, 'lime': LIME, 'yellow': YELLOW, 'olive': OLIVE,
+    'teal': TEAL, 'cyan': CYAN, 'purple': PURPLE, 'magenta': MAGENTA,
+}
+
+STEPS = {f.__name__: f for f in (
+    sheet, staple, corner_staple, edge_staples, centre_staples, holes, binding, side_number,
+    arrow, fan, stack, tray, printer, badge, star, label, rect, poly, path, dashed, disc, ring,
+    curve, picture, dots, gradient, cmyk, switch, hand, magnifier)}
+
+
+def colour_arg(v):
+    return NAMED_COLOURS.get(v, v) if isinstance(v, str) else v
+
+
+def draw(c, scene):
+    """Draw a scene: a sequence of (shape name, arguments...) steps."""
+    for step in scene:
+        name, args = step[0], step[1:]
+        kwargs = {}
+        if args and isinstance(args[-1], dict):
+            kwargs = {k: colour_arg(v) for k, v in args[-1].items()}
+            args = args[:-1]
+        STEPS[name](c, *[colour_arg(a) for a in args], **kwargs)

@@ -1,0 +1,109 @@
+// The 85 bitmaps of the edition, read as a host reads them.
+#include <gtest/gtest.h>
+
+#include "picture_resources.h"
+
+namespace {
+
+using qx::test::dib_stride;
+using qx::test::library;
+using qx::test::read_at;
+using qx::test::resource_bytes;
+using qx::test::table_colour;
+
+struct BitmapFormat {
+    unsigned id;
+    LONG width, height;
+    WORD bits;
+    unsigned table;  // colour-table entries
+};
+
+// The bitmaps whose format the host relies on, then the edition's others.
+constexpr BitmapFormat kBitmaps[] = {
+    {390, 16, 16, 24, 0}, {391, 16, 16, 24, 0}, {392, 16, 16, 24, 0}, {393, 16, 16, 24, 0},
+    {394, 16, 16, 8, 11}, {395, 338, 74, 8, 256}, {396, 16, 16, 8, 256}, {397, 16, 16, 8, 256},
+    {398, 16, 16, 8, 256}, {399, 149, 33, 8, 256}, {400, 16, 16, 8, 256}, {401, 16, 16, 8, 256},
+    {402, 16, 16, 8, 256}, {403, 613, 372, 8, 256}, {404, 26, 1, 8, 256}, {405, 25, 23, 8, 256},
+    {406, 25, 23, 8, 256}, {407, 25, 23, 8, 256}, {408, 25, 23, 8, 256}, {409, 25, 2, 8, 256},
+    {411, 166, 29, 8, 256}, {412, 338, 74, 8, 256}, {413, 59, 67, 24, 0}, {414, 59, 67, 24, 0},
+    {415, 59, 67, 24, 0}, {416, 59, 67, 24, 0}, {417, 42, 22, 8, 256}, {418, 42, 22, 4, 7},
+    {419, 42, 22, 8, 256}, {420, 42, 22, 8, 256}, {486, 29, 25, 8, 256}, {534, 29, 20, 4, 16},
+    {535, 32, 23, 4, 16}, {539, 32, 32, 24, 0}, {540, 32, 32, 24, 0}, {541, 32, 32, 24, 0},
+    {542, 3, 1, 24, 0}, {562, 51, 22, 4, 16}, {584, 613, 372, 8, 256},
+
+    {585, 613, 372, 8, 256}, {613, 32, 32, 8, 256}, {614, 32, 32, 8, 256}, {615, 32, 32, 8, 256},
+    {616, 32, 32, 8, 256}, {617, 32, 32, 8, 256}, {618, 32, 32, 8, 256}, {619, 32, 32, 8, 256},
+    {631, 59, 67, 24, 0}, {706, 16, 16, 8, 256}, {707, 16, 16, 8, 256}, {810, 16, 16, 8, 256},
+    {811, 16, 16, 8, 256}, {812, 16, 16, 8, 256}, {813, 16, 16, 8, 256}, {893, 32, 32, 8, 256},
+    {894, 32, 32, 8, 256}, {895, 32, 32, 8, 256}, {896, 32, 32, 8, 256}, {922, 149, 33, 8, 256},
+    {976, 32, 32, 8, 256}, {980, 32, 32, 8, 256}, {1222, 24, 24, 8, 256}, {1223, 24, 24, 8, 256},
+    {1224, 24, 24, 8, 256}, {1225, 24, 24, 8, 256}, {1230, 24, 24, 8, 256}, {1231, 24, 24, 8, 256},
+    {1232, 24, 24, 8, 256}, {1233, 24, 24, 8, 256}, {1234, 48, 48, 8, 256}, {1235, 48, 48, 8, 256},
+    {1236, 48, 48, 8, 256}, {1237, 48, 48, 8, 256}, {1238, 24, 24, 8, 256}, {1239, 24, 24, 8, 256},
+    {1240, 24, 24, 8, 256}, {1241, 24, 24, 8, 256}, {1246, 24, 24, 8, 256}, {1247, 24, 24, 8, 256},
+    {1248, 24, 24, 8, 256}, {1249, 24, 24, 8, 256}, {1254, 24, 24, 8, 256}, {1255, 24, 24, 8, 256},
+    {1256, 64, 64, 8, 256}, {1257, 64, 64, 8, 256},
+};
+static_assert(std::size(kBitmaps) == 85);
+
+TEST(PictureBitmaps, RawHeadersGiveFormatAndColourTable) {
+    for (const BitmapFormat& f : kBitmaps) {
+        SCOPED_TRACE("bitmap " + std::to_string(f.id));
+        auto dib = resource_bytes(RT_BITMAP, f.id);
+        ASSERT_GE(dib.size(), sizeof(BITMAPINFOHEADER));
+        auto h = read_at<BITMAPINFOHEADER>(dib, 0);
+        EXPECT_EQ(h.biSize, 40u) << "a packed DIB begins with its information header, no file header";
+        EXPECT_EQ(h.biWidth, f.width);
+        EXPECT_EQ(h.biHeight, f.height) << "positive: rows bottom-up";
+        EXPECT_EQ(h.biPlanes, 1);
+        EXPECT_EQ(h.biBitCount, f.bits);
+        EXPECT_EQ(h.biCompression, DWORD{BI_RGB});
+        unsigned table = f.bits > 8 ? 0 : (h.biClrUsed ? h.biClrUsed : 1u << f.bits);
+        EXPECT_EQ(table, f.table);
+        EXPECT_EQ(dib.size(), 40 + 4 * table + dib_stride(f.width, f.bits) * f.height);
+    }
+}
+
+TEST(PictureBitmaps, EveryBitmapLoadsWithItsSizeAndDepth) {
+    for (const BitmapFormat& f : kBitmaps) {
+        SCOPED_TRACE("bitmap " + std::to_string(f.id));
+        auto bitmap = static_cast<HBITMAP>(
+            LoadImageW(library(), MAKEINTRESOURCEW(f.id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+        ASSERT_NE(bitmap, nullptr);
+        DIBSECTION section{};
+        ASSERT_EQ(GetObjectW(bitmap, sizeof section, &section), int(sizeof section));
+        EXPECT_EQ(section.dsBm.bmWidth, f.width);
+        EXPECT_EQ(section.dsBm.bmHeight, f.height);
+        EXPECT_EQ(section.dsBm.bmBitsPixel, f.bits);
+        DeleteObject(bitmap);
+    }
+}
+
+TEST(PictureBitmaps, FourBitPicturesUseTheStandardTable) {
+    for (unsigned id : {534u, 535u, 562u}) {
+        auto dib = resource_bytes(RT_BITMAP, id);
+        for (size_t i = 0; i < 16; ++i) EXPECT_EQ(table_colour(dib, i), qx::test::kStandard16[i]) << id << " entry " << i;
+    }
+}
+
+// The thin line pieces hold exactly their stated pixels.
+TEST(PictureBitmaps, LinePiecesHoldTheirPixels) {
+    auto colour8 = [](std::span<const BYTE> dib, LONG x, LONG row_from_bottom, LONG width) {
+        BYTE index = dib[40 + 1024 + row_from_bottom * dib_stride(width, 8) + x];
+        return table_colour(dib, index);
+    };
+    auto line = resource_bytes(RT_BITMAP, 404);
+    for (LONG x = 0; x < 25; ++x) EXPECT_EQ(colour8(line, x, 0, 26), 0x808080u) << x;
+    EXPECT_EQ(colour8(line, 25, 0, 26), 0xFFFFFFu);
+
+    auto etched = resource_bytes(RT_BITMAP, 409);  // bottom row stored first
+    EXPECT_EQ(colour8(etched, 0, 1, 25), 0x808080u);
+    for (LONG x = 1; x < 25; ++x) EXPECT_EQ(colour8(etched, x, 1, 25), 0x000000u) << x;
+    for (LONG x = 0; x < 25; ++x) EXPECT_EQ(colour8(etched, x, 0, 25), 0xFFFFFFu) << x;
+
+    auto dots = resource_bytes(RT_BITMAP, 542);
+    ASSERT_EQ(dots.size(), 40u + 12u) << "one row of 9 bytes, padded to 12";
+    for (size_t i = 0; i < 12; ++i) EXPECT_EQ(dots[40 + i], 0) << i;
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// The six group cursors and their images, read as a host reads them.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "picture_resources.h"
+
+namespace {
+
+using qx::test::library;
+using qx::test::read_at;
+using qx::test::resource_bytes;
+using qx::test::table_colour;
+
+constexpr unsigned kGroupCursors[] = {114, 115, 797, 798, 799, 800};
+
+struct HotSpot {
+    WORD x, y;
+};
+const std::map<unsigned, HotSpot> kHotSpots = {
+    {298, {12, 1}}, {299, {15, 16}}, {300, {12, 1}}, {301, {12, 1}}, {302, {12, 1}}, {303, {12, 1}},
+};
+
+#pragma pack(push, 2)
+struct CursorEntry {
+    WORD width, height, planes, bits;
+    DWORD bytes;
+    WORD id;
+};
+#pragma pack(pop)
+static_assert(sizeof(CursorEntry) == 14);
+
+// The image that a group cursor names, or 0.
+unsigned image_of(unsigned group) {
+    auto dir = resource_bytes(RT_GROUP_CURSOR, group);
+    if (dir.size() != 20 || read_at<WORD>(dir, 0) != 0 || read_at<WORD>(dir, 2) != 2 || read_at<WORD>(dir, 4) != 1) {
+        return 0;
+    }
+    auto e = read_at<CursorEntry>(dir, 6);
+    auto image = resource_bytes(RT_CURSOR, e.id);
+    EXPECT_EQ(e.width, 32);
+    EXPECT_EQ(e.height, 64);
+    EXPECT_EQ(e.planes, 1);
+    EXPECT_EQ(e.bits, 4);
+    EXPECT_EQ(e.bytes, image.size());
+    return e.id;
+}
+
+TEST(PictureCursors, EachGroupNamesOneImageAndEachImageIsNamedOnce) {
+    std::set<unsigned> named;
+    for (unsigned group : kGroupCursors) {
+        unsigned image = image_of(group);
+        EXPECT_TRUE(kHotSpots.count(image)) << "group cursor " << group << " names " << image;
+        EXPECT_TRUE(named.insert(image).second) << "image " << image << " named twice";
+    }
+    EXPECT_EQ(named.size(), 6u);
+}
+
+TEST(PictureCursors, ImagesHaveTheFixedFormat) {
+    for (auto [id, spot] : kHotSpots) {
+        SCOPED_TRACE("cursor image " + std::to_string(id));
+        auto image = resource_bytes(RT_CURSOR, id);
+        ASSERT_EQ(image.size(), 748u);
+        EXPECT_EQ(read_at<WORD>(image, 0), spot.x);
+        EXPECT_EQ(read_at<WORD>(image, 2), spot.y);
+        auto dib = image.subspan(4);
+        auto h = read_at<BITMAPINFOHEADER>(dib, 0);
+        EXPECT_EQ(h.biSize, 40u);
+        EXPECT_EQ(h.biWidth, 32);
+        EXPECT_EQ(h.biHeight, 64);
+        EXPECT_EQ(h.biPlanes, 1);
+        EXPECT_EQ(h.biBitCount, 4);
+        EXPECT_EQ(h.biCompression, DWORD{BI_RGB});
+        EXPECT_TRUE(h.biClrUsed == 0 || h.biClrUsed == 16);
+        for (size_t i = 0; i < 16; ++i) EXPECT_EQ(table_colour(dib, i), qx::test::kStandard16[i]) << "entry " << i;
+    }
+}
+
+// A set mask bit over a colour other than index 0 would invert the screen.
+TEST(PictureCursors, NoPixelInverts) {
+    for (auto [id, spot] : kHotSpots) {
+        auto dib = resource_bytes(RT_CURSOR, id).subspan(4);
+        const BYTE* colour = dib.data() + 40 + 64;
+        const BYTE* mask = colour + 512;
+        int inverting = 0, painted = 0;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                bool clear = mask[y * 4 + x / 8] & (0x80 >> (x % 8));
+                unsigned index = (colour[y * 16 + x / 2] >> (x % 2 ? 0 : 4)) & 0xF;
+                if (clear && index != 0) ++inverting;
+                if (!clear) ++painted;
+            }
+        }
+        EXPECT_EQ(inverting, 0) << "cursor image " << id;
+        EXPECT_GT(painted, 0) << "cursor image " << id;
+    }
+}
+
+TEST(PictureCursors, EveryGroupLoadsWithItsHotSpot) {
+    for (unsigned group : kGroupCursors) {
+        SCOPED_TRACE("group cursor " + std::to_string(group));
+        HotSpot spot = kHotSpots.at(image_of(group));
+        auto cursor = static_cast<HCURSOR>(LoadImageW(library(), MAKEINTRESOURCEW(group), IMAGE_CURSOR, 32, 32, 0));
+        ASSERT_NE(cursor, nullptr);
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(cursor, &info));
+        EXPECT_FALSE(info.fIcon);
+        EXPECT_EQ(info.xHotspot, spot.x);
+        EXPECT_EQ(info.yHotspot, spot.y);
+        if (info.hbmColor) DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        DestroyCursor(cursor);
+    }
+}
+
+}  // namespace

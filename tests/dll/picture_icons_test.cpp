@@ -1,0 +1,233 @@
+// The group icons and icon images of the edition, read as a host reads them.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "picture_resources.h"
+
+namespace {
+
+using qx::test::dib_stride;
+using qx::test::library;
+using qx::test::read_at;
+using qx::test::resource_bytes;
+
+struct Range {
+    unsigned first, last;
+};
+
+// Every numbered group icon of the set.
+constexpr Range kGroupRanges[] = {
+    {113, 116}, {156, 156}, {158, 159}, {353, 353}, {421, 429}, {433, 451}, {453, 473},
+    {478, 478}, {481, 481}, {489, 491}, {493, 533}, {537, 538}, {543, 545}, {548, 555},
+    {557, 560}, {563, 572}, {574, 583}, {587, 588}, {591, 597}, {599, 599}, {620, 624},
+    {634, 651}, {653, 677}, {693, 694}, {781, 781}, {787, 791}, {797, 800}, {814, 819},
+    {961, 975}, {983, 989}, {1101, 1102}, {1104, 1104}, {2061, 2062}, {2199, 2200},
+    {12195, 12198},
+};
+
+// Groups of more than one image, and how many they hold.
+const std::map<unsigned, unsigned> kImagesInGroup = {
+    {478, 2}, {693, 2}, {694, 2}, {966, 2}, {967, 2}, {968, 2}, {969, 2}, {970, 2},
+    {972, 2}, {973, 2}, {974, 2}, {975, 2}, {12195, 2},
+    {814, 3}, {815, 3}, {816, 3}, {819, 3}, {965, 3}, {971, 3}, {986, 3},
+    {961, 4}, {962, 4}, {963, 4}, {12198, 4}, {964, 8},
+};
+
+#pragma pack(push, 2)
+struct GroupEntry {
+    BYTE width, height, colours, reserved;
+    WORD planes, bits;
+    DWORD bytes;
+    WORD id;
+};
+#pragma pack(pop)
+static_assert(sizeof(GroupEntry) == 14);
+
+struct Group {
+    std::wstring label;
+    LPCWSTR id;
+    unsigned expected_images;
+};
+
+std::vector<Group> all_groups() {
+    std::vector<Group> groups = {{L"IDI_INSERT_PAPER", L"IDI_INSERT_PAPER", 1},
+                                 {L"IDI_INSERT_TAB", L"IDI_INSERT_TAB", 1}};
+    for (Range r : kGroupRanges) {
+        for (unsigned id = r.first; id <= r.last; ++id) {
+            auto multi = kImagesInGroup.find(id);
+            groups.push_back({std::to_wstring(id), MAKEINTRESOURCEW(id), multi == kImagesInGroup.end() ? 1 : multi->second});
+        }
+    }
+    return groups;
+}
+
+std::vector<GroupEntry> entries_of(const Group& g) {
+    auto dir = resource_bytes(RT_GROUP_ICON, g.id);
+    if (dir.size() < 6) return {};
+    WORD count = read_at<WORD>(dir, 4);
+    if (dir.size() != 6 + 14u * count || read_at<WORD>(dir, 0) != 0 || read_at<WORD>(dir, 2) != 1) return {};
+    std::vector<GroupEntry> out(count);
+    for (WORD i = 0; i < count; ++i) out[i] = read_at<GroupEntry>(dir, 6 + 14u * i);
+    return out;
+}
+
+std::string name(const Group& g) { return std::string(g.label.begin(), g.label.end()); }
+
+TEST(PictureIcons, TheSetHas251GroupsOfTheirImageCounts) {
+    auto groups = all_groups();
+    ASSERT_EQ(groups.size(), 251u);
+    for (const Group& g : groups) {
+        EXPECT_EQ(entries_of(g).size(), g.expected_images) << "group icon " << name(g);
+    }
+}
+
+TEST(PictureIcons, EveryImageBelongsToExactlyOneGroup) {
+    std::map<unsigned, int> owners;
+    for (const Group& g : all_groups()) {
+        for (const GroupEntry& e : entries_of(g)) ++owners[e.id];
+    }
+    for (unsigned id = 1; id <= 297; ++id) {
+        EXPECT_EQ(owners[id], 1) << "icon image " << id;
+        EXPECT_FALSE(resource_bytes(RT_ICON, id).empty()) << "icon image " << id;
+    }
+    EXPECT_EQ(owners.size(), 297u);
+    EXPECT_TRUE(resource_bytes(RT_ICON, 298).empty()) << "298 is a cursor image, not an icon image";
+}
+
+// Each entry states its image's true size, depth and length.
+TEST(PictureIcons, DirectoryEntriesAgreeWithTheirImages) {
+    for (const Group& g : all_groups()) {
+        for (const GroupEntry& e : entries_of(g)) {
+            SCOPED_TRACE("group " + name(g) + ", image " + std::to_string(e.id));
+            auto image = resource_bytes(RT_ICON, e.id);
+            ASSERT_GE(image.size(), sizeof(BITMAPINFOHEADER));
+            auto h = read_at<BITMAPINFOHEADER>(image, 0);
+            EXPECT_EQ(e.bytes, image.size());
+            EXPECT_EQ(h.biSize, 40u);
+            EXPECT_EQ(h.biWidth, e.width);
+            EXPECT_EQ(h.biHeight, 2 * e.height);
+            EXPECT_EQ(h.biPlanes, 1);
+            EXPECT_EQ(e.planes, 1);
+            EXPECT_EQ(h.biBitCount, e.bits);
+            EXPECT_EQ(h.biCompression, DWORD{BI_RGB});
+            EXPECT_EQ(e.colours, e.bits < 8 ? 1u << e.bits : 0u);
+            size_t table = e.bits <= 8 ? (h.biClrUsed ? h.biClrUsed : 1u << e.bits) : 0;
+            size_t expected = 40 + 4 * table + dib_stride(e.width, e.bits) * e.height + dib_stride(e.width, 1) * e.height;
+            EXPECT_EQ(image.size(), expected);
+        }
+    }
+}
+
+TEST(PictureIcons, ImageFormatsAddUpToTheEdition) {
+    std::map<std::pair<int, int>, int> formats;  // (size, bits) -> images
+    for (const Group& g : all_groups()) {
+        std::set<std::pair<int, int>> in_group;
+        for (const GroupEntry& e : entries_of(g)) {
+            ASSERT_EQ(e.width, e.height);
+            ++formats[{e.width, e.bits}];
+            EXPECT_TRUE(in_group.insert({e.width, e.bits}).second) << "group " << name(g) << " repeats a format";
+        }
+    }
+    EXPECT_EQ((formats[{32, 4}]), 247);
+    EXPECT_EQ((formats[{32, 1}]), 15);
+    EXPECT_EQ((formats[{32, 8}]), 21);
+    EXPECT_EQ((formats[{32, 24}]), 5);
+    EXPECT_EQ((formats[{32, 32}]), 1);
+    int small = 0, other = 0;
+    std::set<int> small_depths;
+    for (auto [format, n] : formats) {
+        if (format.first == 16) {
+            small += n;
+            small_depths.insert(format.second);
+        } else if (format.first != 32) {
+            other += n;
+        }
+    }
+    EXPECT_EQ(small, 5);
+    EXPECT_EQ(small_depths, (std::set<int>{1, 4, 8, 24}));
+    EXPECT_EQ(other, 3);
+}
+
+// Under a set mask bit the colour is zero, so the background shows through
+// unchanged and no pixel inverts the screen; the corner is background.
+TEST(PictureIcons, MasksMakeTheBackgroundTransparent) {
+    for (const Group& g : all_groups()) {
+        for (const GroupEntry& e : entries_of(g)) {
+            SCOPED_TRACE("group " + name(g) + ", image " + std::to_string(e.id));
+            auto image = resource_bytes(RT_ICON, e.id);
+            auto h = read_at<BITMAPINFOHEADER>(image, 0);
+            size_t table = e.bits <= 8 ? (h.biClrUsed ? h.biClrUsed : 1u << e.bits) : 0;
+            const BYTE* colour = image.data() + 40 + 4 * table;
+            size_t colour_stride = dib_stride(e.width, e.bits);
+            const BYTE* mask = colour + colour_stride * e.height;
+            size_t mask_stride = dib_stride(e.width, 1);
+            int transparent = 0, painted = 0, inverting = 0;
+            for (int y = 0; y < e.height; ++y) {
+                for (int x = 0; x < e.width; ++x) {
+                    bool clear = mask[y * mask_stride + x / 8] & (0x80 >> (x % 8));
+                    unsigned bit_offset = x * e.bits;
+                    const BYTE* p = colour + y * colour_stride + bit_offset / 8;
+                    unsigned value = 0;
+                    if (e.bits >= 8) {
+                        for (int k = 0; k < e.bits / 8; ++k) value |= p[k];
+                    } else {
+                        value = (*p >> (8 - e.bits - bit_offset % 8)) & ((1u << e.bits) - 1);
+                    }
+                    bool black = e.bits >= 24 ? value == 0 : qx::test::table_colour(image, value) == 0;
+                    if (clear) {
+                        ++transparent;
+                        if (!black) ++inverting;
+                    } else {
+                        ++painted;
+                    }
+                }
+            }
+            EXPECT_GT(transparent, 0);
+            EXPECT_GT(painted, 0);
+            EXPECT_EQ(inverting, 0);
+            // Top-left pixel, stored in the last row.
+            EXPECT_TRUE(mask[(e.height - 1) * mask_stride] & 0x80) << "corner is not transparent";
+        }
+    }
+}
+
+TEST(PictureIcons, EveryGroupLoadsAtEachSizeItsDirectoryLists) {
+    HMODULE module = library();
+    for (const Group& g : all_groups()) {
+        for (const GroupEntry& e : entries_of(g)) {
+            SCOPED_TRACE("group " + name(g) + ", " + std::to_string(e.width) + " px, " + std::to_string(e.bits) + " bits");
+            auto icon = static_cast<HICON>(LoadImageW(module, g.id, IMAGE_ICON, e.width, e.height, 0));
+            ASSERT_NE(icon, nullptr);
+            ICONINFO info{};
+            ASSERT_TRUE(GetIconInfo(icon, &info));
+            EXPECT_TRUE(info.fIcon);
+            BITMAP bm{};
+            GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bm, &bm);
+            EXPECT_EQ(bm.bmWidth, e.width);
+            EXPECT_EQ(bm.bmHeight, info.hbmColor ? e.height : 2 * e.height);
+            if (info.hbmColor) DeleteObject(info.hbmColor);
+            DeleteObject(info.hbmMask);
+            DestroyIcon(icon);
+
+            // And the image itself, whatever depth the loader would prefer.
+            auto image = resource_bytes(RT_ICON, e.id);
+            HICON direct = CreateIconFromResourceEx(const_cast<BYTE*>(image.data()), DWORD(image.size()), TRUE,
+                                                    0x00030000, e.width, e.height, 0);
+            EXPECT_NE(direct, nullptr);
+            if (direct) DestroyIcon(direct);
+        }
+    }
+}
+
+TEST(PictureIcons, IconsTheTablesNameShareIdentifiersWithCursorsByType) {
+    for (unsigned id : {114u, 115u, 797u, 798u, 799u, 800u}) {
+        EXPECT_FALSE(resource_bytes(RT_GROUP_ICON, id).empty()) << id;
+        EXPECT_FALSE(resource_bytes(RT_GROUP_CURSOR, id).empty()) << id;
+    }
+}
+
+}  // namespace
