@@ -572,4 +572,39 @@ TEST(IconRules, OneEmptyOption) {
     EXPECT_EQ(empty, std::vector<std::string>{"IconRuleTable 360 *QXImageShift"});
 }
 
+// The checks above catch most slips, but not every one: an icon exchanged for
+// another that the tables use, an option mistyped in a row that no regularity
+// governs, two neighbouring rows exchanged. So the rows as a whole are also
+// reduced to one number: the 64-bit FNV-1a hash of the text that writes each
+// row, in row order, as its keyword, option and icon and then each pair of its
+// conditions as keyword=option, tab-separated, ending in a line feed.
+//
+// A deliberate change of the rules changes it: recompute it from the list of
+// rules with the same recipe, and make sure the checks above still hold.
+std::string rules_text(const Table& t) {
+    std::string text;
+    for (const Rule& r : t.rules) {
+        text += r.keyword + '\t' + r.option + '\t' + std::to_string(r.icon);
+        if (r.set > 0) {
+            for (const FeatureCondition& c : kSets[r.set]) text += '\t' + ascii(c.keyword) + '=' + ascii(c.option);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::uint64_t fnv1a(const std::string& text) {
+    std::uint64_t h = 0xcbf29ce484222325u;
+    for (unsigned char c : text) h = (h ^ c) * 0x100000001b3u;
+    return h;
+}
+
+TEST(IconRules, RowsAsAWholeMatchTheirFingerprint) {
+    const std::uint64_t expect[] = {0xcfc91725c0709398u, 0x4aae13548bae1d8cu};
+    for (int i = 0; i < 2; ++i) {
+        const std::string text = rules_text(tables()[i]);
+        EXPECT_EQ(fnv1a(text), expect[i]) << tables()[i].name << ", " << text.size() << " characters";
+    }
+}
+
 }  // namespace
