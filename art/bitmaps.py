@@ -104,13 +104,13 @@ def arrows_button(state, inward):
         bars = GREY if state == 'disabled' else BLUE
         c.fill_rect(6 + d, 4 + d, 1, 7, bars)
         c.fill_rect(9 + d, 4 + d, 1, 7, bars)
-        for x0, direction in ((2, 1), (13, -1)):
-            tip = (x0 + 3 * direction) if inward else x0
-            base = x0 if inward else x0 + 3 * direction
-            if not inward:
-                x0 = 4 if direction == 1 else 11
-                tip, base = x0 - 2 * direction, x0 + 1 * direction
-            c.polygon([(tip + d + 0.5, 7.5 + d), (base + d + 0.5, 4.5 + d), (base + d + 0.5, 10.5 + d)], glyph)
+        # Left and right arrows, each three pixels long and five high.
+        for left_side in (True, False):
+            if inward:
+                tip, base = (5, 2) if left_side else (10, 13)
+            else:
+                tip, base = (1, 4) if left_side else (14, 11)
+            c.polygon([(tip + d + 0.5, 7.5 + d), (base + d + 0.5, 5 + d), (base + d + 0.5, 10 + d)], glyph)
         if state == 'disabled':
             c.fill_rect(7, 11, 1, 1, WHITE)
             c.fill_rect(10, 11, 1, 1, WHITE)

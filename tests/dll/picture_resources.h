@@ -28,6 +28,15 @@ inline std::span<const BYTE> resource_bytes(LPCWSTR type, unsigned id) {
     return resource_bytes(type, MAKEINTRESOURCEW(id));
 }
 
+// The standard types (RT_ICON, RT_BITMAP, ...) are numbers in either spelling.
+inline LPCWSTR wide_type(LPCSTR type) { return MAKEINTRESOURCEW(LOWORD(reinterpret_cast<ULONG_PTR>(type))); }
+
+inline std::span<const BYTE> resource_bytes(LPCSTR type, LPCWSTR id) { return resource_bytes(wide_type(type), id); }
+
+inline std::span<const BYTE> resource_bytes(LPCSTR type, unsigned id) {
+    return resource_bytes(wide_type(type), MAKEINTRESOURCEW(id));
+}
+
 template <typename T>
 T read_at(std::span<const BYTE> bytes, size_t offset) {
     T value;
