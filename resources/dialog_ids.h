@@ -65,4 +65,21 @@
 #define IDD_KW_AUTHENTICATE             5034
 #define IDD_KW_POSTER                   5049
 
+/* Templates that no dialog table names: the host opens them by these
+ * identifiers, from the pages and dialogs beside them (see docs/dialogs.md).
+ * The colour chooser's template has the name "MODIFIEDCHOOSECOLOR". */
+#define IDD_RGB_OTHER_SOURCE            112
+#define IDD_SAVE_SHORTCUT               173
+#define IDD_INSERT_SHEETS               588
+#define IDD_TAB_SHEETS                  591
+#define IDD_SECURE_PRINT                595
+#define IDD_KW_FINISHING                625
+#define IDD_KW_OUTPUT                   627
+#define IDD_KW_QUALITY                  628
+#define IDD_EDGE_ERASE                  678
+#define IDD_JOB_NOTIFICATION            1258
+#define IDD_PRINTER_INFO                5003
+#define IDD_PB_COVER                    5501
+#define IDD_MODIFIED_CHOOSE_COLOR_NAME  "MODIFIEDCHOOSECOLOR"
+
 #endif /* QXLANG_DIALOG_IDS_H */
