@@ -4,8 +4,7 @@
 import math
 import random
 
-import cairo
-from PIL import Image
+from PIL import Image, ImageChops, ImageDraw
 
 from canvas import Canvas
 from lettering import MAKER, PRODUCT, SHORT_LOGO, letter, text_width
@@ -217,7 +216,6 @@ def sample_page(full):
             layers[part] = image(c)
         page = Image.new('RGB', (w, h), WHITE)
         white = Image.new('RGB', (w, h), WHITE)
-        from PIL import ImageChops
         for part, layer in layers.items():
             shown = layer if part == full else Image.blend(layer, white, 0.7)
             page = ImageChops.multiply(page, shown)
@@ -226,9 +224,6 @@ def sample_page(full):
         out.paste(Image.new('RGB', (w - 4, 4), GREY), (4, h - 4))
         out.paste(Image.new('RGB', (4, h - 4), GREY), (w - 4, 4))
         out.paste(page.crop((0, 0, w - 4, h - 4)), (0, 0))
-        c = Canvas(w, smooth=False, grid=w, height=h)
-        framed = Image.new('RGB', (w, h))
-        from PIL import ImageDraw
         ImageDraw.Draw(out).rectangle((0, 0, w - 5, h - 5), outline=BLACK)
         return out
     return paint
@@ -303,7 +298,6 @@ def flower_document(state):
         img = image(c)
         if state == 'grey':
             grey = img.convert('L').convert('RGB')
-            mask = Image.eval(img, lambda v: v).convert('RGB')
             pixels = [(g if p != LIME else LIME) for p, g in zip(img.getdata(), grey.getdata())]
             img.putdata(pixels)
         return img

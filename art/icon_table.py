@@ -557,3 +557,25 @@ ICONS.update({
     12196: ("cross-collated output: sets 1 2 3 laid crosswise", cross_sets('123', True)),
     12197: ("cross-grouped output in reverse order: groups laid crosswise", cross_sets('333', True) + [REVERSE]),
 })
+
+
+def _ranges(*spans):
+    return frozenset(i for a, b in spans for i in range(a, b + 1))
+
+
+# The group icons that the icon rule tables name, and the one that the page
+# icon table names; every other icon is reached by the host's own identifier.
+RULE_ICONS = _ranges(
+    (116, 116), (421, 428), (458, 465), (481, 481), (489, 490), (497, 498), (502, 513), (515, 517),
+    (522, 523), (526, 532), (538, 538), (543, 545), (551, 553), (555, 555), (557, 560), (563, 572),
+    (574, 579), (581, 582), (587, 588), (591, 597), (599, 599), (623, 624), (634, 643), (650, 651),
+    (659, 674), (693, 694), (781, 781), (791, 791), (814, 819), (962, 975), (986, 988), (2061, 2062),
+    (2199, 2200), (12195, 12195), (12198, 12198))
+PAGE_ICON = 429
+
+# Where the rows naming one icon disagree, the picture follows the majority.
+NOTES = [
+    '464 and 465: in the two-sided rules for "*Duplex", the rotated-portrait rows give 465 to '
+    '"DuplexNoTumble" and 464 to "DuplexTumble", the opposite of every other portrait row. '
+    'The pictures follow the majority: 465 is bound on the long edge, 464 on the short edge.',
+]
