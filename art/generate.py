@@ -106,7 +106,10 @@ def generate(outdir):
         name = f'bitmap_{ident}.bin'
         write(os.path.join(outdir, name), payload)
         rc.append(f'{ident} {RT_BITMAP} "{name}"')
-    write(os.path.join(outdir, 'pictures_generated.rc'), ('\n'.join(rc) + '\n').encode())
+    # The fragment is written every time: its date tells the build that the
+    # pictures are current, and the resource compiler rereads the payloads.
+    with open(os.path.join(outdir, 'pictures_generated.rc'), 'wb') as f:
+        f.write(('\n'.join(rc) + '\n').encode())
 
 
 def describe_formats(formats):
