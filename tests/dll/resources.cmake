@@ -1,0 +1,17 @@
+# The resource set of the real DLL: inventory, dialog templates, the colour
+# chooser, string tables and version block.
+qxlang_dll_test(dll_resources
+  resources/resource_set.cpp
+  resources/dialog_template.cpp
+  resources/template_names.cpp
+  resources/inventory_test.cpp
+  resources/dialog_layout_test.cpp
+  resources/dialog_create_test.cpp
+  resources/color_chooser_test.cpp
+  resources/string_table_test.cpp
+  resources/version_test.cpp)
+target_link_libraries(dll_resources PRIVATE comctl32 comdlg32 version)
+
+# The manifest, in a program that links no common controls of its own.
+qxlang_dll_test(dll_manifest resources/manifest_test.cpp resources/resource_set.cpp
+  resources/dialog_template.cpp)

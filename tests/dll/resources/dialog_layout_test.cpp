@@ -1,0 +1,217 @@
+// Every compiled dialog template, read field by field: the role it is built
+// for, its font, and a layout that a Chinese Windows user can work with.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "loaded_library.h"
+#include "template_names.h"
+
+namespace qx::test {
+namespace {
+
+bool is_cjk(wchar_t c) { return c >= 0x2E80 && c <= 0x9FFF; }
+
+std::string narrow(const std::wstring& text) {
+    std::string out;
+    int n = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    if (n > 1) {
+        out.resize(n - 1);
+        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, out.data(), n, nullptr, nullptr);
+    }
+    return out;
+}
+
+std::string describe(const DialogItem& item) {
+    return "control " + std::to_string(item.signed_id()) + " \"" + narrow(item.title.text) + "\"";
+}
+
+DWORD button_type(const DialogItem& item) { return item.style & BS_TYPEMASK; }
+
+bool is_group_box(const DialogItem& item) {
+    return item.class_name() == L"BUTTON" && button_type(item) == BS_GROUPBOX;
+}
+
+// A static that shows text (as against a frame, picture or drawing surface).
+bool is_label(const DialogItem& item) {
+    if (item.class_name() != L"STATIC") return false;
+    DWORD type = item.style & SS_TYPEMASK;
+    return type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT || type == SS_LEFTNOWORDWRAP;
+}
+
+bool is_button_with_text(const DialogItem& item) {
+    if (item.class_name() != L"BUTTON") return false;
+    DWORD type = button_type(item);
+    return type != BS_OWNERDRAW && !(item.style & (BS_BITMAP | BS_ICON));
+}
+
+bool takes_input(const DialogItem& item) {
+    static const std::set<std::wstring> inputs = {
+        L"EDIT", L"COMBOBOX", L"LISTBOX", L"SYSLISTVIEW32", L"SYSTREEVIEW32",
+        L"SYSDATETIMEPICK32", L"MSCTLS_TRACKBAR32"};
+    if (inputs.count(item.class_name())) return true;
+    if (item.class_name() != L"BUTTON") return false;
+    DWORD type = button_type(item);
+    return type == BS_AUTOCHECKBOX || type == BS_CHECKBOX || type == BS_AUTORADIOBUTTON ||
+           type == BS_RADIOBUTTON || type == BS_AUTO3STATE || type == BS_3STATE;
+}
+
+// What the user sees of a control: a drop-down combo box shows its edit field
+// only, whatever height its list is given.
+RECT visible_rect(const DialogItem& item) {
+    int height = item.cy;
+    if (item.class_name() == L"COMBOBOX" && (item.style & 3) != CBS_SIMPLE)
+        height = std::min<int>(height, 14);
+    return RECT{item.x, item.y, item.x + item.cx, item.y + height};
+}
+
+bool contains(const RECT& outer, const RECT& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+bool overlap(const RECT& a, const RECT& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The accelerator letter of a text: the character after a single "&".
+wchar_t accelerator(const std::wstring& text) {
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != L'&') continue;
+        if (text[i + 1] == L'&') {
+            ++i;
+            continue;
+        }
+        return static_cast<wchar_t>(towupper(text[i + 1]));
+    }
+    return 0;
+}
+
+class DialogTemplateTest : public ::testing::TestWithParam<ResourceName> {
+protected:
+    void SetUp() override {
+        tmpl_ = load_dialog(library(), GetParam());
+        ASSERT_FALSE(HasFailure());
+    }
+    DialogTemplate tmpl_;
+};
+
+TEST_P(DialogTemplateTest, UsesTheShellFontAtNinePoints) {
+    EXPECT_EQ(tmpl_.style & DS_SHELLFONT, static_cast<DWORD>(DS_SHELLFONT));
+    EXPECT_EQ(tmpl_.point_size, 9);
+    static const std::set<std::wstring> faces = {
+        L"MS Shell Dlg", L"MS Shell Dlg 2", L"SimSun", L"\x5B8B\x4F53" /* 宋体 */,
+        L"Microsoft YaHei", L"Microsoft YaHei UI", L"\x5FAE\x8F6F\x96C5\x9ED1" /* 微软雅黑 */};
+    EXPECT_TRUE(faces.count(tmpl_.typeface)) << narrow(tmpl_.typeface);
+}
+
+TEST_P(DialogTemplateTest, HasTheStyleOfItsRole) {
+    bool has_caption = (tmpl_.style & WS_CAPTION) == WS_CAPTION;
+    switch (role_of(GetParam())) {
+        case TemplateRole::PropertyPage:
+            EXPECT_TRUE(tmpl_.style & WS_CHILD);
+            EXPECT_TRUE(tmpl_.style & DS_CONTROL);
+            EXPECT_TRUE(has_caption);
+            EXPECT_TRUE(std::any_of(tmpl_.caption.begin(), tmpl_.caption.end(), is_cjk))
+                << "tab caption " << narrow(tmpl_.caption);
+            EXPECT_EQ(tmpl_.cx, 252);
+            EXPECT_EQ(tmpl_.cy, 218);
+            break;
+        case TemplateRole::Panel:
+            EXPECT_TRUE(tmpl_.style & WS_CHILD);
+            EXPECT_TRUE(tmpl_.style & DS_CONTROL);
+            EXPECT_FALSE(tmpl_.style & (WS_CAPTION | WS_POPUP));
+            EXPECT_TRUE(tmpl_.caption.empty());
+            break;
+        case TemplateRole::ModalDialog: {
+            EXPECT_TRUE(tmpl_.style & WS_POPUP);
+            EXPECT_TRUE(tmpl_.style & DS_MODALFRAME);
+            EXPECT_TRUE(has_caption);
+            EXPECT_TRUE(std::any_of(tmpl_.caption.begin(), tmpl_.caption.end(), is_cjk))
+                << narrow(tmpl_.caption);
+            std::map<int, std::wstring> buttons;
+            bool input = false;
+            for (const auto& item : tmpl_.items) {
+                if (item.class_name() == L"BUTTON") buttons[item.signed_id()] = item.title.text;
+                input = input || takes_input(item);
+            }
+            EXPECT_EQ(buttons[IDOK], L"\x786E\x5B9A");  // 确定
+            if (input) EXPECT_EQ(buttons[IDCANCEL], L"\x53D6\x6D88");  // 取消
+            break;
+        }
+    }
+}
+
+TEST_P(DialogTemplateTest, EveryControlLiesInsideTheDialog) {
+    const RECT dialog{0, 0, tmpl_.cx, tmpl_.cy};
+    ASSERT_FALSE(tmpl_.items.empty());
+    for (const auto& item : tmpl_.items)
+        EXPECT_TRUE(contains(dialog, visible_rect(item))) << describe(item);
+}
+
+// Controls never cover each other; a group box holds whole controls only.
+TEST_P(DialogTemplateTest, NoControlsOverlapExceptInsideAGroupBox) {
+    const auto& items = tmpl_.items;
+    for (size_t i = 0; i < items.size(); ++i)
+        for (size_t j = i + 1; j < items.size(); ++j) {
+            RECT a = visible_rect(items[i]), b = visible_rect(items[j]);
+            if (!overlap(a, b)) continue;
+            if (is_group_box(items[i]) && contains(a, b)) continue;
+            if (is_group_box(items[j]) && contains(b, a)) continue;
+            ADD_FAILURE() << describe(items[i]) << " overlaps " << describe(items[j]);
+        }
+}
+
+TEST_P(DialogTemplateTest, ControlIdentifiersAreUniqueApartFromStaticLabels) {
+    std::map<int, int> uses;
+    for (const auto& item : tmpl_.items) {
+        if (item.signed_id() == -1) {
+            EXPECT_TRUE(item.class_name() == L"STATIC" || is_group_box(item))
+                << describe(item) << " needs an identifier of its own";
+            continue;
+        }
+        EXPECT_EQ(++uses[item.signed_id()], 1) << describe(item) << " appears twice";
+    }
+}
+
+TEST_P(DialogTemplateTest, LabelsButtonsAndGroupBoxesHaveText) {
+    for (const auto& item : tmpl_.items)
+        if (is_label(item) || is_button_with_text(item))
+            EXPECT_FALSE(item.title.text.empty()) << describe(item);
+}
+
+TEST_P(DialogTemplateTest, AcceleratorLettersAreUnique) {
+    std::map<wchar_t, std::wstring> taken;
+    for (const auto& item : tmpl_.items) {
+        if (item.title.is_ordinal) continue;
+        if (item.class_name() == L"STATIC" && (item.style & SS_NOPREFIX)) continue;
+        wchar_t letter = accelerator(item.title.text);
+        if (letter == 0) continue;
+        auto [it, fresh] = taken.emplace(letter, item.title.text);
+        EXPECT_TRUE(fresh) << "\"" << narrow(item.title.text) << "\" and \"" << narrow(it->second)
+                           << "\" share an accelerator";
+    }
+}
+
+// Any text with Latin words in it is still a Chinese text around them.
+TEST_P(DialogTemplateTest, TextsAreChinese) {
+    for (const auto& item : tmpl_.items) {
+        std::wstring text = item.title.text;
+        bool latin = false;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == L'&') {
+                ++i;
+                continue;
+            }
+            latin = latin || (text[i] < 0x80 && iswalpha(text[i]));
+        }
+        if (latin) EXPECT_TRUE(std::any_of(text.begin(), text.end(), is_cjk)) << describe(item);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edition, DialogTemplateTest, ::testing::ValuesIn(all_dialog_templates()),
+                         [](const auto& info) { return test_name_of(info.param); });
+
+}  // namespace
+}  // namespace qx::test
