@@ -144,7 +144,9 @@ def media(fill, mark=()):
 
 def cross_sets(labels, rotated_first):
     """Two sets, the second laid crosswise on the first."""
-    return [('tray', 1, 29, 30), ('fan', 1, 2, labels, rotated_first), ('fan', 3, 15, labels, not rotated_first)]
+    if rotated_first:
+        return [('tray', 1, 29, 30), ('fan', 1, 1, labels, True), ('fan', 1, 18, labels, False)]
+    return [('tray', 1, 29, 30), ('fan', 1, 2, labels, False), ('fan', 5, 14, labels, True)]
 
 
 ICONS = {

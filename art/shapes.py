@@ -137,13 +137,13 @@ def arrow(c, points, rgb=BLACK, width=2):
 def fan(c, x, y, labels, rotated=False, fill=WHITE):
     """One output set: small sheets fanned left to right, back to front,
     each showing its page number; rotated sets lie crosswise."""
-    w, h = (8, 12) if rotated else (12, 10)
+    w, h = (8, 13) if rotated else (12, 9)
     step = 5 if rotated else 6
     for i, label in enumerate(labels):
         sx = x + step * i
         c.box(sx, y, w, h, fill, BLACK)
         if label:
-            c.text(label, sx + 2, y + 3, NAVY)
+            c.text(label, sx + 2, y + 2 if not rotated else y + 4, NAVY)
 
 
 def stack(c, x, y, w, h, count, fill=WHITE):
