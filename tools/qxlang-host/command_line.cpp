@@ -1,0 +1,103 @@
+#include "command_line.h"
+
+#include "host_error.h"
+#include "text.h"
+
+namespace qxhost {
+
+const char kUsage[] =
+    "usage: qxlang-host [--dll PATH] COMMAND\n"
+    "  query dlg [--pcl] [--alt] KEY [OPTION]   dialog template, placement and page flags\n"
+    "  query page NAME                          icon of a property page\n"
+    "  query bidi KEYWORD                       BiDi keyword texts\n"
+    "  query lang                               language code of the library\n"
+    "  icons KEYWORD [KEYWORD=OPTION ...]       icon of each option under those settings\n"
+    "  preview [--font FILE ...] OUTDIR         render the edition into OUTDIR/index.html\n"
+    "PATH defaults to QXLANG.dll beside this program.";
+
+namespace {
+
+using Arguments = std::vector<std::wstring>;
+
+[[noreturn]] void usage_error(const std::string& message) { throw UsageError(message); }
+
+DialogQuery parse_dialog_query(const Arguments& args, std::size_t at) {
+    DialogQuery query;
+    for (; at < args.size() && args[at].starts_with(L"--"); ++at) {
+        if (args[at] == L"--pcl") query.pcl = true;
+        else if (args[at] == L"--alt") query.alternate = true;
+        else usage_error("unknown option " + utf8(args[at]) + " of query dlg");
+    }
+    if (at == args.size()) usage_error("query dlg needs a KEY");
+    query.key = args[at++];
+    if (at < args.size()) query.option = args[at++];
+    if (at < args.size()) usage_error("query dlg takes KEY and at most one OPTION");
+    return query;
+}
+
+std::wstring single_operand(const Arguments& args, std::size_t at, const char* what) {
+    if (args.size() != at + 1) usage_error(std::string(what) + " takes exactly one argument");
+    return args[at];
+}
+
+Request parse_query(const Arguments& args, std::size_t at) {
+    if (at == args.size()) usage_error("query needs one of dlg, page, bidi, lang");
+    const std::wstring& kind = args[at];
+    if (kind == L"dlg") return parse_dialog_query(args, at + 1);
+    if (kind == L"page") return PageQuery{single_operand(args, at + 1, "query page")};
+    if (kind == L"bidi") return BidiQuery{single_operand(args, at + 1, "query bidi")};
+    if (kind == L"lang") {
+        if (args.size() != at + 1) usage_error("query lang takes no arguments");
+        return LanguageQuery{};
+    }
+    usage_error("unknown query " + utf8(kind) + " (dlg, page, bidi or lang)");
+}
+
+IconsRequest parse_icons(const Arguments& args, std::size_t at) {
+    if (at == args.size()) usage_error("icons needs a KEYWORD");
+    IconsRequest request{args[at++], {}};
+    for (; at < args.size(); ++at) {
+        std::size_t equals = args[at].find(L'=');
+        if (equals == std::wstring::npos || equals == 0)
+            usage_error("a setting is KEYWORD=OPTION, not " + utf8(args[at]));
+        FeatureSetting setting{args[at].substr(0, equals), args[at].substr(equals + 1)};
+        for (const FeatureSetting& earlier : request.settings)
+            if (earlier.keyword == setting.keyword)
+                usage_error("the setting of " + utf8(setting.keyword) + " is given twice");
+        request.settings.push_back(std::move(setting));
+    }
+    return request;
+}
+
+PreviewRequest parse_preview(const Arguments& args, std::size_t at) {
+    PreviewRequest request;
+    for (; at < args.size() && args[at].starts_with(L"--"); ++at) {
+        if (args[at] != L"--font") usage_error("unknown option " + utf8(args[at]) + " of preview");
+        if (++at == args.size()) usage_error("--font needs a FILE");
+        request.private_fonts.push_back(args[at]);
+    }
+    request.output_dir = single_operand(args, at, "preview");
+    return request;
+}
+
+}  // namespace
+
+Invocation parse_command_line(const Arguments& args) {
+    Invocation invocation{std::nullopt, HelpRequest{}};
+    std::size_t at = 0;
+    if (at < args.size() && args[at] == L"--dll") {
+        if (at + 1 == args.size()) usage_error("--dll needs a PATH");
+        invocation.library_path = args[at + 1];
+        at += 2;
+    }
+    if (at == args.size()) usage_error("no command given");
+    const std::wstring& command = args[at];
+    if (command == L"query") invocation.request = parse_query(args, at + 1);
+    else if (command == L"icons") invocation.request = parse_icons(args, at + 1);
+    else if (command == L"preview") invocation.request = parse_preview(args, at + 1);
+    else if (command == L"help" || command == L"--help" || command == L"-h") invocation.request = HelpRequest{};
+    else usage_error("unknown command " + utf8(command));
+    return invocation;
+}
+
+}  // namespace qxhost

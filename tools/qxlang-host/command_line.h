@@ -1,0 +1,55 @@
+// What the user asked for, parsed from the command line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "feature_setting.h"
+
+namespace qxhost {
+
+struct DialogQuery {
+    bool pcl = false;
+    bool alternate = false;
+    std::wstring key;
+    std::optional<std::wstring> option;  // absent: the host passes no option (null)
+};
+
+struct PageQuery {
+    std::wstring name;
+};
+
+struct BidiQuery {
+    std::wstring keyword;
+};
+
+struct LanguageQuery {};
+
+struct IconsRequest {
+    std::wstring keyword;
+    std::vector<FeatureSetting> settings;
+};
+
+struct PreviewRequest {
+    std::wstring output_dir;
+    std::vector<std::wstring> private_fonts;  // font files added for this process only
+};
+
+struct HelpRequest {};
+
+using Request = std::variant<DialogQuery, PageQuery, BidiQuery, LanguageQuery, IconsRequest,
+                             PreviewRequest, HelpRequest>;
+
+struct Invocation {
+    std::optional<std::wstring> library_path;  // absent: QXLANG.dll beside the program
+    Request request;
+};
+
+// Throws UsageError for anything it does not understand.
+Invocation parse_command_line(const std::vector<std::wstring>& arguments);
+
+extern const char kUsage[];
+
+}  // namespace qxhost

@@ -1,0 +1,20 @@
+// The keys under which the host asks for dialog templates: its property
+// pages, its named dialogs, and the printer-description keywords (with the
+// sub-page option where one applies) that have a panel of their own.
+#pragma once
+
+#include <span>
+
+namespace qxhost {
+
+enum class KeyKind { page, dialog, keyword };
+
+struct DialogKey {
+    const wchar_t* key;
+    const wchar_t* option;  // L"" where the host passes no sub-page option
+    KeyKind kind;
+};
+
+std::span<const DialogKey> dialog_keys();
+
+}  // namespace qxhost

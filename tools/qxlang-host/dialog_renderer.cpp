@@ -1,0 +1,130 @@
+#include "dialog_renderer.h"
+
+#include <commctrl.h>
+
+#include "host_error.h"
+#include "text.h"
+#include "window_capture.h"
+
+namespace qxhost {
+namespace {
+
+const wchar_t kFrameClass[] = L"QxHostFrame";
+
+INT_PTR CALLBACK quiet_dialog(HWND, UINT message, WPARAM, LPARAM) {
+    // FALSE from WM_INITDIALOG: the dialog manager sets no focus.
+    (void)message;
+    return FALSE;
+}
+
+LRESULT CALLBACK placeholder_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_PAINT) {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(window, &paint);
+        RECT rect;
+        GetClientRect(window, &rect);
+        HBRUSH hatch = CreateHatchBrush(HS_BDIAGONAL, GetSysColor(COLOR_BTNSHADOW));
+        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+        FillRect(dc, &rect, hatch);
+        DeleteObject(hatch);
+        FrameRect(dc, &rect, GetSysColorBrush(COLOR_BTNSHADOW));
+        wchar_t name[256];
+        GetClassNameW(window, name, 256);
+        SetBkMode(dc, OPAQUE);
+        SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+        auto font = reinterpret_cast<HFONT>(SendMessageW(GetParent(window), WM_GETFONT, 0, 0));
+        HGDIOBJ previous = SelectObject(dc, font != nullptr ? font : GetStockObject(DEFAULT_GUI_FONT));
+        DrawTextW(dc, name, -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+        SelectObject(dc, previous);
+        EndPaint(window, &paint);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wparam, lparam);
+}
+
+bool class_exists(HMODULE library, const std::wstring& name) {
+    WNDCLASSEXW info{};
+    info.cbSize = sizeof(info);
+    return GetClassInfoExW(library, name.c_str(), &info) || GetClassInfoExW(nullptr, name.c_str(), &info) ||
+           GetClassInfoExW(GetModuleHandleW(nullptr), name.c_str(), &info);
+}
+
+bool starts_with_nocase(const std::wstring& text, const wchar_t* prefix) {
+    return CompareStringOrdinal(text.c_str(), int(std::min(text.size(), wcslen(prefix))), prefix, -1, TRUE) ==
+           CSTR_EQUAL;
+}
+
+}  // namespace
+
+void provide_control_classes(HMODULE library, const DialogTemplate& dialog) {
+    for (const TemplateControl& control : dialog.controls) {
+        const std::wstring& name = control.class_name;
+        if (name.starts_with(L"#") || class_exists(library, name)) continue;
+        if (starts_with_nocase(name, L"RichEdit20") || starts_with_nocase(name, L"RichEdit")) LoadLibraryW(L"riched20.dll");
+        if (starts_with_nocase(name, L"RICHEDIT50")) LoadLibraryW(L"msftedit.dll");
+        if (class_exists(library, name)) continue;
+        WNDCLASSEXW placeholder{};
+        placeholder.cbSize = sizeof(placeholder);
+        placeholder.style = CS_GLOBALCLASS;
+        placeholder.lpfnWndProc = placeholder_proc;
+        placeholder.hInstance = GetModuleHandleW(nullptr);
+        placeholder.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        placeholder.lpszClassName = name.c_str();
+        RegisterClassExW(&placeholder);
+    }
+}
+
+void show_at_origin(HWND window) {
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+void paint_as_active(HWND window) {
+    SendMessageW(window, WM_NCACTIVATE, TRUE, 0);
+    GdiFlush();
+}
+
+DialogStage::DialogStage(HMODULE library) : library_(library) {
+    WNDCLASSEXW frame{};
+    frame.cbSize = sizeof(frame);
+    frame.lpfnWndProc = DefWindowProcW;
+    frame.hInstance = GetModuleHandleW(nullptr);
+    frame.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    frame.lpszClassName = kFrameClass;
+    RegisterClassExW(&frame);
+    frame_ = CreateWindowExW(WS_EX_TOOLWINDOW, kFrameClass, L"", WS_POPUP | WS_CLIPCHILDREN, 0, 0, 1, 1, nullptr,
+                             nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (frame_ == nullptr) throw HostError("cannot create the host's frame window: " + system_message(GetLastError()));
+}
+
+DialogStage::~DialogStage() { DestroyWindow(frame_); }
+
+Image DialogStage::render(std::span<const std::uint8_t> bytes, const DialogTemplate& dialog) {
+    provide_control_classes(library_, dialog);
+    auto resource = reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data());
+    HWND parent = dialog.is_child() ? frame_ : nullptr;
+    SetLastError(0);
+    HWND window = CreateDialogIndirectParamW(library_, resource, parent, quiet_dialog, 0);
+    if (window == nullptr)
+        throw HostError("the platform does not create the dialog: " + system_message(GetLastError()));
+    Image picture;
+    if (dialog.is_child()) {
+        RECT rect;
+        GetWindowRect(window, &rect);
+        SetWindowPos(frame_, HWND_TOP, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
+                     SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        settle(frame_);
+        picture = capture_window(window);
+        DestroyWindow(window);
+        ShowWindow(frame_, SW_HIDE);
+    } else {
+        show_at_origin(window);
+        settle(window);
+        paint_as_active(window);
+        picture = capture_window(window);
+        DestroyWindow(window);
+    }
+    return picture;
+}
+
+}  // namespace qxhost

@@ -1,0 +1,43 @@
+// Dialog templates of the library created as live windows and pictured.
+// Pop-up templates stand on their own; child templates (the panels that the
+// host puts into its pages) are created inside a frame window of the host.
+#pragma once
+
+#include <windows.h>
+
+#include <span>
+
+#include "dialog_template.h"
+#include "image.h"
+
+namespace qxhost {
+
+class DialogStage {
+public:
+    explicit DialogStage(HMODULE library);
+    ~DialogStage();
+    DialogStage(const DialogStage&) = delete;
+    DialogStage& operator=(const DialogStage&) = delete;
+
+    // The picture covers the dialog window exactly. Throws HostError when the
+    // platform refuses to create the dialog.
+    Image render(std::span<const std::uint8_t> bytes, const DialogTemplate& dialog);
+
+private:
+    HMODULE library_;
+    HWND frame_ = nullptr;
+};
+
+// Makes every control class that a template names creatable: the common
+// controls and rich edit are loaded; a class that nothing provides is stood
+// in for by a placeholder that shows the class name.
+void provide_control_classes(HMODULE library, const DialogTemplate& dialog);
+
+// Shows a top-level window at the screen's origin without activating it.
+void show_at_origin(HWND window);
+
+// Paints the frame as that of the active window without taking the focus, so
+// that no caret blinks into the picture.
+void paint_as_active(HWND window);
+
+}  // namespace qxhost

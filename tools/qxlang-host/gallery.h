@@ -1,0 +1,110 @@
+// What the gallery page shows, gathered by the preview and written out by the
+// gallery writer. Pictures are files beside index.html.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dialog_template.h"
+#include "image_renderer.h"
+#include "resource_inventory.h"
+
+namespace qxhost {
+
+struct Picture {
+    std::wstring file;  // relative to index.html
+    int width = 0, height = 0;
+};
+
+// A picture, or why there is none.
+struct Rendering {
+    std::optional<Picture> picture;
+    std::string error;
+};
+
+struct SheetPageFigure {
+    WORD template_id = 0;
+    std::wstring caption;
+    std::vector<std::string> keys;
+    WORD icon_id = 0;
+    Rendering rendering;
+};
+
+struct SheetFigure {
+    std::string label;
+    std::vector<SheetPageFigure> pages;
+    std::string same_as;  // label of an earlier sheet with the same pages
+    std::string error;
+};
+
+struct DialogFigure {
+    ResourceName name;
+    DialogTemplate dialog;
+    std::vector<std::string> named_by;
+    Rendering rendering;
+};
+
+struct AbsentTemplate {
+    WORD id = 0;
+    std::vector<std::string> named_by;
+};
+
+struct IconImageFigure {
+    DirectoryEntry entry;
+    PictureFormat format;
+    Rendering rendering;
+};
+
+struct IconFigure {
+    ResourceName name;
+    std::vector<IconImageFigure> images;
+    std::vector<std::string> named_by;
+};
+
+struct CursorFigure {
+    ResourceName name;
+    DirectoryEntry entry;
+    PictureFormat format;
+    POINT hot_spot{};
+    Rendering rendering;
+};
+
+struct BitmapFigure {
+    ResourceName name;
+    PictureFormat format;
+    Rendering rendering;
+};
+
+struct StringEntry {
+    unsigned id = 0;
+    std::wstring text;
+};
+
+struct InventoryRow {
+    std::string type;
+    std::wstring name;
+    WORD language = 0;
+    std::size_t size = 0;
+    std::string anchor;  // where the gallery shows it
+    std::string key;     // "<type number or name>-<name>", unique
+};
+
+struct Gallery {
+    std::wstring library_file;
+    std::vector<std::pair<std::string, std::wstring>> facts;
+    std::vector<SheetFigure> sheets;
+    std::vector<DialogFigure> dialogs;
+    std::vector<AbsentTemplate> absent_templates;
+    std::vector<IconFigure> icons;
+    std::vector<CursorFigure> cursors;
+    std::vector<BitmapFigure> bitmaps;
+    std::vector<StringEntry> strings;
+    std::wstring manifest;
+    std::vector<InventoryRow> inventory;
+};
+
+// Anchors of the figures, shared by the figures and the inventory's links.
+std::string anchor_of(const char* kind, const ResourceName& name);
+
+}  // namespace qxhost

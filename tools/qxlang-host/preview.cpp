@@ -1,0 +1,418 @@
+#include "preview.h"
+
+#include <windows.h>
+#include <commctrl.h>
+#include <objbase.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "dialog_keys.h"
+#include "dialog_renderer.h"
+#include "gallery.h"
+#include "gallery_writer.h"
+#include "host_error.h"
+#include "icon_keywords.h"
+#include "icon_rules.h"
+#include "icon_tables.h"
+#include "png_writer.h"
+#include "property_sheet_renderer.h"
+#include "text.h"
+
+namespace qxhost {
+
+std::string anchor_of(const char* kind, const ResourceName& name) { return std::string(kind) + "-" + utf8(name.display()); }
+
+namespace {
+
+struct DialogTable {
+    int pcl, alternate;
+    const char* label;
+    const char* file_prefix;
+};
+
+constexpr DialogTable kDialogTables[] = {
+    {0, 0, "PostScript", "ps"},
+    {0, 1, "PostScript, alternate", "ps-alt"},
+    {1, 0, "PCL", "pcl"},
+    {1, 1, "PCL, alternate", "pcl-alt"},
+};
+
+const qxlang_wchar* arg(const wchar_t* text) { return reinterpret_cast<const qxlang_wchar*>(text); }
+
+// Who names a dialog template: for each key and option, the tables that answer it.
+struct KeyUse {
+    const DialogKey* key;
+    std::vector<const char*> tables;
+};
+
+std::string describe_key(const KeyUse& use) {
+    std::string text = *use.key->key ? utf8(use.key->key) : std::string("the empty key");
+    if (*use.key->option) text += " with " + utf8(use.key->option);
+    text += ": ";
+    if (use.tables.size() == std::size(kDialogTables)) return text + "every table";
+    for (std::size_t i = 0; i < use.tables.size(); ++i) text += (i ? ", " : "") + std::string(use.tables[i]);
+    return text;
+}
+
+class Preview {
+public:
+    Preview(const LanguageLibrary& library, const PreviewRequest& request)
+        : library_(library), out_(request.output_dir), stage_(library.module()) {}
+
+    void run();
+
+private:
+    void map_dialog_keys();
+    void map_icon_rules();
+    void gather_facts();
+    void render_sheets();
+    void render_dialogs();
+    void render_icons();
+    void render_cursors();
+    void render_bitmaps();
+    void read_strings();
+    void take_inventory();
+
+    Rendering save(const Image& image, const std::wstring& file);
+    template <typename Render>
+    Rendering attempt(const std::wstring& file, const std::string& what, Render render);
+
+    const LanguageLibrary& library_;
+    std::filesystem::path out_;
+    DialogStage stage_;
+    std::vector<Resource> resources_;
+    Gallery gallery_;
+    std::map<WORD, std::vector<KeyUse>> template_keys_;
+    std::map<std::wstring, std::vector<std::string>> icon_rules_;  // by icon name
+    std::set<WORD> sheet_templates_;
+    int failures_ = 0;
+};
+
+Rendering Preview::save(const Image& image, const std::wstring& file) {
+    write_png(image, (out_ / file).wstring());
+    return {Picture{file, image.width, image.height}, {}};
+}
+
+template <typename Render>
+Rendering Preview::attempt(const std::wstring& file, const std::string& what, Render render) {
+    try {
+        return save(render(), file);
+    } catch (const HostError& error) {
+        ++failures_;
+        print_error("qxlang-host: " + what + ": " + error.what());
+        return {std::nullopt, error.what()};
+    }
+}
+
+void Preview::map_dialog_keys() {
+    auto resource_of = library_.function<QX_PFN_GetDlgResource>("GetDlgResource");
+    for (const DialogKey& key : dialog_keys()) {
+        const qxlang_wchar* option = *key.option ? arg(key.option) : nullptr;
+        for (const DialogTable& table : kDialogTables) {
+            WORD id = resource_of(table.pcl, table.alternate, arg(key.key), option);
+            if (id == 0) continue;
+            std::vector<KeyUse>& uses = template_keys_[id];
+            if (uses.empty() || uses.back().key != &key) uses.push_back({&key, {}});
+            uses.back().tables.push_back(table.label);
+        }
+    }
+    for (const auto& [id, uses] : template_keys_) {
+        if (FindResourceW(library_.module(), MAKEINTRESOURCEW(id), RT_DIALOG) != nullptr) continue;
+        AbsentTemplate absent{id, {}};
+        for (const KeyUse& use : uses) absent.named_by.push_back(describe_key(use));
+        gallery_.absent_templates.push_back(std::move(absent));
+    }
+}
+
+void Preview::map_icon_rules() {
+    std::vector<HandedTable> tables;
+    for (const wchar_t* keyword : icon_keywords()) {
+        HandedTable table = icon_table_for(library_, keyword);
+        bool known = std::any_of(tables.begin(), tables.end(),
+                                 [&](const HandedTable& t) { return t.rows.data() == table.rows.data(); });
+        if (!known) tables.push_back(table);
+    }
+    std::sort(tables.begin(), tables.end(), [](const HandedTable& a, const HandedTable& b) { return !a.is_new_table && b.is_new_table; });
+    for (const HandedTable& table : tables) {
+        for (std::size_t index = 0; index < table.rows.size(); ++index) {
+            const FeatureEntry& row = table.rows[index];
+            std::string text = utf8(row_keyword(row)) + " \"" + utf8(row_option(row)) + "\"";
+            std::vector<FeatureSetting> pairs = row_conditions(row);
+            for (std::size_t k = 0; k < pairs.size(); ++k)
+                text += (k == 0 ? " when " : " and ") + utf8(pairs[k].keyword) + "=" + utf8(pairs[k].option);
+            text += " (" + std::string(table.name()) + " row " + std::to_string(index) + ")";
+            icon_rules_[std::to_wstring(row.resourceId)].push_back(text);
+        }
+    }
+    auto page_icon = library_.function<QX_PFN_GetPropSheetIconID>("GetPropSheetIconID");
+    for (const DialogKey& key : dialog_keys()) {
+        if (key.kind != KeyKind::page) continue;
+        unsigned icon = page_icon(arg(key.key));
+        if (icon != 0) icon_rules_[std::to_wstring(icon)].push_back("tab icon of the page " + utf8(key.key));
+    }
+}
+
+void Preview::gather_facts() {
+    auto language = library_.function<QX_PFN_GetLanguage>("GetLanguage");
+    gallery_.library_file = std::filesystem::path(library_.path()).filename().wstring();
+    gallery_.facts.push_back({"Library", gallery_.library_file});
+    gallery_.facts.push_back({"GetLanguage", std::to_wstring(language())});
+    wchar_t* text = nullptr;
+    int length = LoadStringW(library_.module(), 1, reinterpret_cast<wchar_t*>(&text), 0);
+    gallery_.facts.push_back({"String 1", std::wstring(text != nullptr ? text : L"", length > 0 ? length : 0)});
+    std::span<const std::uint8_t> version = resource_bytes(library_.module(), RT_VERSION, MAKEINTRESOURCEW(1));
+    if (version.size() > 40 + sizeof(VS_FIXEDFILEINFO)) {
+        // The fixed part follows the block's header, its key and padding.
+        std::vector<std::uint8_t> copy(version.begin(), version.end());
+        VS_FIXEDFILEINFO* fixed = nullptr;
+        UINT size = 0;
+        if (VerQueryValueW(copy.data(), L"\\", reinterpret_cast<void**>(&fixed), &size) && fixed != nullptr) {
+            gallery_.facts.push_back({"File version", std::to_wstring(HIWORD(fixed->dwFileVersionMS)) + L"." +
+                                                          std::to_wstring(LOWORD(fixed->dwFileVersionMS)) + L"." +
+                                                          std::to_wstring(HIWORD(fixed->dwFileVersionLS)) + L"." +
+                                                          std::to_wstring(LOWORD(fixed->dwFileVersionLS))});
+        }
+    }
+}
+
+std::wstring template_caption(HMODULE module, WORD id) {
+    std::span<const std::uint8_t> bytes = resource_bytes(module, RT_DIALOG, MAKEINTRESOURCEW(id));
+    try {
+        return parse_dialog_template(bytes).caption;
+    } catch (const HostError&) {
+        return {};
+    }
+}
+
+void Preview::render_sheets() {
+    auto resource_of = library_.function<QX_PFN_GetDlgResource>("GetDlgResource");
+    auto page_icon = library_.function<QX_PFN_GetPropSheetIconID>("GetPropSheetIconID");
+    for (const DialogTable& table : kDialogTables) {
+        SheetFigure sheet;
+        sheet.label = table.label;
+        std::vector<SheetPage> pages;
+        for (const DialogKey& key : dialog_keys()) {
+            if (key.kind != KeyKind::page) continue;
+            WORD id = resource_of(table.pcl, table.alternate, arg(key.key), nullptr);
+            if (id == 0 || FindResourceW(library_.module(), MAKEINTRESOURCEW(id), RT_DIALOG) == nullptr) continue;
+            auto known = std::find_if(sheet.pages.begin(), sheet.pages.end(), [&](const SheetPageFigure& p) { return p.template_id == id; });
+            if (known == sheet.pages.end()) {
+                sheet.pages.push_back({id, template_caption(library_.module(), id), {}, 0, {}});
+                pages.push_back({id, 0});
+                known = std::prev(sheet.pages.end());
+            }
+            known->keys.push_back(utf8(key.key));
+            auto icon = WORD(page_icon(arg(key.key)));
+            if (known->icon_id == 0 && icon != 0 &&
+                FindResourceW(library_.module(), MAKEINTRESOURCEW(icon), RT_GROUP_ICON) != nullptr) {
+                known->icon_id = icon;
+                pages[std::size_t(known - sheet.pages.begin())].icon_id = icon;
+            }
+        }
+        for (const SheetFigure& earlier : gallery_.sheets) {
+            bool same = earlier.pages.size() == sheet.pages.size() &&
+                        std::equal(earlier.pages.begin(), earlier.pages.end(), sheet.pages.begin(),
+                                   [](const SheetPageFigure& a, const SheetPageFigure& b) {
+                                       return a.template_id == b.template_id && a.icon_id == b.icon_id;
+                                   });
+            if (same && earlier.same_as.empty()) {
+                sheet.same_as = earlier.label;
+                break;
+            }
+        }
+        for (const SheetPageFigure& page : sheet.pages) sheet_templates_.insert(page.template_id);
+        if (sheet.same_as.empty() && !pages.empty()) {
+            try {
+                std::wstring caption = L"QXLANG \u2014 " + wide(table.label);
+                std::vector<Image> pictures = render_property_sheet(library_.module(), caption, pages);
+                for (std::size_t i = 0; i < pictures.size(); ++i) {
+                    std::wstring file = L"sheet-" + wide(table.file_prefix) + L"-" + std::to_wstring(pages[i].template_id) + L".png";
+                    sheet.pages[i].rendering = save(pictures[i], file);
+                }
+            } catch (const HostError& error) {
+                ++failures_;
+                sheet.error = error.what();
+                print_error(std::string("qxlang-host: property sheet ") + table.label + ": " + error.what());
+            }
+        }
+        gallery_.sheets.push_back(std::move(sheet));
+    }
+}
+
+void Preview::render_dialogs() {
+    for (const Resource& resource : resources_) {
+        if (resource.type != ResourceName{5, {}}) continue;
+        if (resource.name.is_number() && sheet_templates_.contains(resource.name.number)) continue;
+        DialogFigure figure{resource.name, {}, {}, {}};
+        if (resource.name.is_number())
+            for (const KeyUse& use : template_keys_[resource.name.number]) figure.named_by.push_back(describe_key(use));
+        std::string what = "dialog " + utf8(resource.name.display());
+        std::wstring file = L"dialog-" + resource.name.display() + L".png";
+        figure.rendering = attempt(file, what, [&] {
+            figure.dialog = parse_dialog_template(resource.bytes);
+            return stage_.render(resource.bytes, figure.dialog);
+        });
+        gallery_.dialogs.push_back(std::move(figure));
+    }
+}
+
+void Preview::render_icons() {
+    for (const Resource& resource : resources_) {
+        if (resource.type != ResourceName{14, {}}) continue;
+        IconFigure figure{resource.name, {}, icon_rules_[resource.name.display()]};
+        std::string what = "icon " + utf8(resource.name.display());
+        try {
+            std::vector<DirectoryEntry> entries = read_group_directory(resource.bytes, false);
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                IconImageFigure image{entries[i], {}, {}};
+                std::wstring file = L"icon-" + resource.name.display() + L"-" + std::to_wstring(i + 1) + L".png";
+                image.rendering = attempt(file, what, [&] {
+                    std::span<const std::uint8_t> bytes = resource_bytes(library_.module(), RT_ICON, MAKEINTRESOURCEW(image.entry.image_id));
+                    if (bytes.empty()) throw HostError("no icon image " + std::to_string(image.entry.image_id));
+                    image.format = read_image_format(bytes);
+                    return render_icon_image(bytes, image.format);
+                });
+                figure.images.push_back(std::move(image));
+            }
+        } catch (const HostError& error) {
+            ++failures_;
+            print_error("qxlang-host: " + what + ": " + error.what());
+        }
+        gallery_.icons.push_back(std::move(figure));
+    }
+}
+
+void Preview::render_cursors() {
+    for (const Resource& resource : resources_) {
+        if (resource.type != ResourceName{12, {}}) continue;
+        std::string what = "cursor " + utf8(resource.name.display());
+        try {
+            std::vector<DirectoryEntry> entries = read_group_directory(resource.bytes, true);
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                CursorFigure figure{resource.name, entries[i], {}, {}, {}};
+                std::wstring file = L"cursor-" + resource.name.display() + L"-" + std::to_wstring(i + 1) + L".png";
+                figure.rendering = attempt(file, what, [&] {
+                    std::span<const std::uint8_t> bytes = resource_bytes(library_.module(), RT_CURSOR, MAKEINTRESOURCEW(figure.entry.image_id));
+                    if (bytes.size() < 4) throw HostError("no cursor image " + std::to_string(figure.entry.image_id));
+                    figure.format = read_image_format(bytes.subspan(4));
+                    RenderedCursor cursor = render_cursor_image(bytes, figure.format);
+                    figure.hot_spot = cursor.hot_spot;
+                    return cursor.image;
+                });
+                gallery_.cursors.push_back(std::move(figure));
+            }
+        } catch (const HostError& error) {
+            ++failures_;
+            print_error("qxlang-host: " + what + ": " + error.what());
+        }
+    }
+}
+
+void Preview::render_bitmaps() {
+    for (const Resource& resource : resources_) {
+        if (resource.type != ResourceName{2, {}}) continue;
+        BitmapFigure figure{resource.name, {}, {}};
+        std::wstring file = L"bitmap-" + resource.name.display() + L".png";
+        figure.rendering = attempt(file, "bitmap " + utf8(resource.name.display()), [&] {
+            figure.format = read_bitmap_format(resource.bytes);
+            return render_bitmap(library_.module(), resource.name);
+        });
+        gallery_.bitmaps.push_back(std::move(figure));
+    }
+}
+
+void Preview::read_strings() {
+    for (const Resource& resource : resources_) {
+        if (resource.type == ResourceName{24, {}}) {
+            gallery_.manifest = wide(std::string_view(reinterpret_cast<const char*>(resource.bytes.data()), resource.bytes.size()));
+            continue;
+        }
+        if (resource.type != ResourceName{6, {}} || !resource.name.is_number()) continue;
+        // A block holds 16 counted strings; block n starts at string 16 (n - 1).
+        std::size_t at = 0;
+        for (unsigned entry = 0; entry < 16 && at + 2 <= resource.bytes.size(); ++entry) {
+            WORD count;
+            std::memcpy(&count, resource.bytes.data() + at, 2);
+            at += 2;
+            std::wstring text(count, L'\0');
+            std::memcpy(text.data(), resource.bytes.data() + at, std::min<std::size_t>(count * 2u, resource.bytes.size() - at));
+            at += count * 2u;
+            if (count != 0) gallery_.strings.push_back({(resource.name.number - 1u) * 16u + entry, text});
+        }
+    }
+}
+
+void Preview::take_inventory() {
+    for (const Resource& resource : resources_) {
+        InventoryRow row;
+        row.type = type_label(resource.type);
+        row.name = resource.name.display();
+        row.language = resource.language;
+        row.size = resource.bytes.size();
+        row.key = utf8(resource.type.display()) + "-" + utf8(resource.name.display());
+        WORD type = resource.type.is_number() ? resource.type.number : 0;
+        switch (type) {
+            case 5:
+                row.anchor = resource.name.is_number() && sheet_templates_.contains(resource.name.number)
+                                 ? anchor_of("page", resource.name)
+                                 : anchor_of("dialog", resource.name);
+                break;
+            case 14: row.anchor = anchor_of("icon", resource.name); break;
+            case 12: row.anchor = anchor_of("cursor", resource.name); break;
+            case 2: row.anchor = anchor_of("bitmap", resource.name); break;
+            case 6: row.anchor = "strings"; break;
+            case 16: row.anchor = "facts"; break;
+            case 24: row.anchor = "manifest"; break;
+            case 3:
+                for (const IconFigure& icon : gallery_.icons)
+                    for (const IconImageFigure& image : icon.images)
+                        if (resource.name.is_number() && image.entry.image_id == resource.name.number) row.anchor = anchor_of("icon", icon.name);
+                break;
+            case 1:
+                for (const CursorFigure& cursor : gallery_.cursors)
+                    if (resource.name.is_number() && cursor.entry.image_id == resource.name.number) row.anchor = anchor_of("cursor", cursor.name);
+                break;
+        }
+        gallery_.inventory.push_back(std::move(row));
+    }
+}
+
+void Preview::run() {
+    std::error_code error;
+    std::filesystem::create_directories(out_, error);
+    if (!std::filesystem::is_directory(out_)) throw HostError("cannot create the folder " + utf8(out_.wstring()));
+    resources_ = enumerate_resources(library_.module());
+    map_dialog_keys();
+    map_icon_rules();
+    gather_facts();
+    render_sheets();
+    render_dialogs();
+    render_icons();
+    render_cursors();
+    render_bitmaps();
+    read_strings();
+    take_inventory();
+    write_gallery(gallery_, (out_ / L"index.html").wstring());
+    print("wrote " + utf8((out_ / L"index.html").wstring()));
+    if (failures_ != 0) throw HostError(std::to_string(failures_) + " pictures could not be made; index.html says which");
+}
+
+}  // namespace
+
+void run_preview(const LanguageLibrary& library, const PreviewRequest& request) {
+    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) throw HostError("cannot initialise COM");
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_USEREX_CLASSES |
+                                                        ICC_COOL_CLASSES | ICC_INTERNET_CLASSES | ICC_PAGESCROLLER_CLASS |
+                                                        ICC_NATIVEFNTCTL_CLASS | ICC_STANDARD_CLASSES | ICC_LINK_CLASS};
+    InitCommonControlsEx(&controls);
+    for (const std::wstring& font : request.private_fonts)
+        if (AddFontResourceExW(font.c_str(), FR_PRIVATE, nullptr) == 0) throw HostError("cannot add the font " + utf8(font));
+    Preview(library, request).run();
+    CoUninitialize();
+}
+
+}  // namespace qxhost
