@@ -32,11 +32,11 @@ def nearest(rgb, palette):
     return min(range(len(palette)), key=lambda i: sum((a - b) ** 2 for a, b in zip(rgb, palette[i])))
 
 
-def encode(spec, img):
-    bits = spec['bits']
+def encode(design, img):
+    bits = design['bits']
     if bits == 24:
         return packed_bitmap(_rows(img), 24)
-    fixed = spec['palette']
+    fixed = design['palette']
     if bits == 4 and fixed is None:
         lookup = {}
         rows = [[lookup.setdefault(p, nearest16(p)) for p in row] for row in _rows(img)]
@@ -44,6 +44,6 @@ def encode(spec, img):
     if fixed is not None:
         lookup = {}
         rows = [[lookup.setdefault(p, nearest(p, fixed)) for p in row] for row in _rows(img)]
-        return packed_bitmap(rows, bits, fixed, spec['table'])
+        return packed_bitmap(rows, bits, fixed, design['table'])
     rows, palette = fit_palette(img, 256)
     return packed_bitmap(rows, 8, palette, 256)

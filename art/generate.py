@@ -58,10 +58,10 @@ def cursor_images():
 
 def bitmap_images():
     out = []
-    for ident, spec in sorted(bitmaps.BITMAPS.items()):
-        img = spec['paint'](spec['width'], spec['height'])
-        assert img.size == (spec['width'], spec['height']), ident
-        out.append((ident, encode_bitmap.encode(spec, img), img))
+    for ident, design in sorted(bitmaps.BITMAPS.items()):
+        img = design['paint'](design['width'], design['height'])
+        assert img.size == (design['width'], design['height']), ident
+        out.append((ident, encode_bitmap.encode(design, img), img))
     return out
 
 
@@ -138,11 +138,11 @@ def docs():
     for image_id, (group, spot, shows, _) in sorted(cursors.CURSORS.items()):
         lines.append(f'| {group} | {image_id} | {shows} | {spot} |')
     lines += ['', '## Bitmaps', '', '| Bitmap | Size | Depth | Shows |', '|---|---|---|---|']
-    for ident, spec in sorted(bitmaps.BITMAPS.items()):
-        depth = f"{spec['bits']} bits"
-        if spec['table']:
-            depth += f", {spec['table']} colours"
-        lines.append(f"| {ident} | {spec['width']} × {spec['height']} | {depth} | {spec['shows']} |")
+    for ident, design in sorted(bitmaps.BITMAPS.items()):
+        depth = f"{design['bits']} bits"
+        if design['table']:
+            depth += f", {design['table']} colours"
+        lines.append(f"| {ident} | {design['width']} × {design['height']} | {depth} | {design['shows']} |")
     return '\n'.join(lines) + '\n'
 
 
