@@ -76,6 +76,7 @@ private:
     void render_bitmaps();
     void read_strings();
     void take_inventory();
+    void remove_earlier_gallery();
 
     Rendering save(const Image& image, const std::wstring& file);
     template <typename Render>
@@ -381,10 +382,24 @@ void Preview::take_inventory() {
     }
 }
 
+// Pictures of an earlier run would outlive resources that the edition has
+// since dropped; only files of the gallery's own naming are removed.
+void Preview::remove_earlier_gallery() {
+    static const wchar_t* const kPrefixes[] = {L"dialog-", L"sheet-", L"icon-", L"cursor-", L"bitmap-"};
+    for (const auto& entry : std::filesystem::directory_iterator(out_)) {
+        std::wstring file = entry.path().filename().wstring();
+        bool ours = file == L"index.html" ||
+                    (entry.path().extension() == L".png" &&
+                     std::any_of(std::begin(kPrefixes), std::end(kPrefixes), [&](const wchar_t* p) { return file.starts_with(p); }));
+        if (ours && entry.is_regular_file()) std::filesystem::remove(entry.path());
+    }
+}
+
 void Preview::run() {
     std::error_code error;
     std::filesystem::create_directories(out_, error);
     if (!std::filesystem::is_directory(out_)) throw HostError("cannot create the folder " + utf8(out_.wstring()));
+    remove_earlier_gallery();
     resources_ = enumerate_resources(library_.module());
     map_dialog_keys();
     map_icon_rules();

@@ -1,0 +1,283 @@
+// The gallery that `qxlang-host preview` made of the built DLL (the test
+// fixture runs tools/preview into host-preview/ beside this program): every
+// resource is listed, every picture exists at the size of what it shows and
+// shows something, and the page refers to nothing that is not there.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "gallery_page.h"
+#include "loaded_library.h"
+#include "png_file.h"
+
+namespace qx::test {
+namespace {
+
+struct Named {
+    std::wstring type;  // "5", "14", or a type name
+    std::wstring name;  // "5011", "MODIFIEDCHOOSECOLOR"
+    WORD type_number = 0;
+    std::span<const std::uint8_t> bytes;
+};
+
+std::wstring display(const wchar_t* name) {
+    return IS_INTRESOURCE(name) ? std::to_wstring(reinterpret_cast<ULONG_PTR>(name)) : std::wstring(name);
+}
+
+// A resource name as the loaders take it: a number, or the name itself.
+const wchar_t* parameter(const std::wstring& name) {
+    bool number = !name.empty() && std::all_of(name.begin(), name.end(), iswdigit);
+    return number ? MAKEINTRESOURCEW(std::stoi(name)) : name.c_str();
+}
+
+std::span<const std::uint8_t> bytes_of(HMODULE module, const wchar_t* type, const wchar_t* name) {
+    HRSRC found = FindResourceW(module, name, type);
+    if (found == nullptr) return {};
+    return {static_cast<const std::uint8_t*>(LockResource(LoadResource(module, found))), SizeofResource(module, found)};
+}
+
+std::vector<Named> every_resource() {
+    std::vector<Named> all;
+    EnumResourceTypesW(
+        library(),
+        [](HMODULE module, LPWSTR type, LONG_PTR all) -> BOOL {
+            EnumResourceNamesW(
+                module, type,
+                [](HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR all) -> BOOL {
+                    WORD number = IS_INTRESOURCE(type) ? WORD(reinterpret_cast<ULONG_PTR>(type)) : 0;
+                    reinterpret_cast<std::vector<Named>*>(all)->push_back(
+                        {display(type), display(name), number, bytes_of(module, type, name)});
+                    return TRUE;
+                },
+                all);
+            return TRUE;
+        },
+        reinterpret_cast<LONG_PTR>(&all));
+    return all;
+}
+
+std::vector<Named> resources_of(WORD type) {
+    std::vector<Named> some;
+    for (Named& resource : every_resource())
+        if (resource.type_number == type) some.push_back(resource);
+    return some;
+}
+
+std::string narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+
+std::wstring gallery_file(const std::wstring& name) { return beside_program((L"host-preview\\" + name).c_str()); }
+
+const GalleryPage& page() {
+    static GalleryPage gallery = [] {
+        GalleryPage read;
+        if (!read_gallery_page(gallery_file(L"index.html"), &read)) ADD_FAILURE() << "no host-preview/index.html";
+        return read;
+    }();
+    return gallery;
+}
+
+// A picture the page shows: it must decode and be referenced.
+PngFile picture(const std::wstring& file) {
+    PngFile png;
+    EXPECT_TRUE(read_png(gallery_file(file), &png)) << narrow(file) << " is missing or no PNG";
+    EXPECT_TRUE(page().files.contains(narrow(file))) << narrow(file) << " is not on the page";
+    return png;
+}
+
+std::size_t distinct_colours(const PngFile& png) {
+    std::vector<std::uint32_t> colours(png.pixels);
+    std::sort(colours.begin(), colours.end());
+    return std::size_t(std::unique(colours.begin(), colours.end()) - colours.begin());
+}
+
+bool any_visible(const PngFile& png) {
+    return std::any_of(png.pixels.begin(), png.pixels.end(), [](std::uint32_t p) { return (p >> 24) != 0; });
+}
+
+template <typename T>
+T read(std::span<const std::uint8_t> bytes, std::size_t at) {
+    T value{};
+    if (at + sizeof(T) <= bytes.size()) std::memcpy(&value, bytes.data() + at, sizeof(T));
+    return value;
+}
+
+INT_PTR CALLBACK quiet(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+
+// The size of the dialog window that the platform makes of a template.
+SIZE dialog_size(std::span<const std::uint8_t> bytes) {
+    static HWND parent = CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    static bool controls = [] {
+        INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_STANDARD_CLASSES};
+        return InitCommonControlsEx(&icc);
+    }();
+    (void)controls;
+    bool extended = read<WORD>(bytes, 0) == 1 && read<WORD>(bytes, 2) == 0xFFFF;
+    DWORD style = read<DWORD>(bytes, extended ? 12 : 0);
+    HWND dialog = CreateDialogIndirectParamW(library(), reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()),
+                                             (style & WS_CHILD) ? parent : nullptr, quiet, 0);
+    if (dialog == nullptr) return {0, 0};
+    RECT rect;
+    GetWindowRect(dialog, &rect);
+    DestroyWindow(dialog);
+    return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+TEST(Gallery, RefersOnlyToFilesThatExist) {
+    ASSERT_FALSE(page().files.empty());
+    for (const std::string& file : page().files)
+        EXPECT_NE(GetFileAttributesW(gallery_file(std::wstring(file.begin(), file.end())).c_str()), INVALID_FILE_ATTRIBUTES)
+            << file;
+}
+
+TEST(Gallery, LinksLeadToWhatThePageHolds) {
+    for (const std::string& anchor : page().anchors) EXPECT_TRUE(page().ids.contains(anchor)) << anchor;
+}
+
+TEST(Gallery, ListsEveryResourceOfTheEdition) {
+    std::vector<Named> all = every_resource();
+    ASSERT_FALSE(all.empty());
+    for (const Named& resource : all)
+        EXPECT_TRUE(page().ids.contains("res-" + narrow(resource.type) + "-" + narrow(resource.name)))
+            << "type " << narrow(resource.type) << " name " << narrow(resource.name);
+}
+
+// Pop-up and child templates alike are pictured at the size of their window;
+// property pages appear in a sheet, which is larger than any of its pages.
+TEST(Gallery, PicturesEveryDialogTemplateAtItsSize) {
+    std::vector<Named> dialogs = resources_of(5);
+    ASSERT_FALSE(dialogs.empty());
+    for (const Named& dialog : dialogs) {
+        SCOPED_TRACE(narrow(dialog.name));
+        SIZE size = dialog_size(dialog.bytes);
+        ASSERT_GT(size.cx, 0) << "the platform does not create the template";
+        std::wstring standalone = L"dialog-" + dialog.name + L".png";
+        if (page().files.contains(narrow(standalone))) {
+            PngFile png = picture(standalone);
+            EXPECT_EQ(png.width, size.cx);
+            EXPECT_EQ(png.height, size.cy);
+            EXPECT_GT(distinct_colours(png), 2u) << "blank";
+            continue;
+        }
+        int sheets = 0;
+        for (const wchar_t* sheet : {L"ps", L"ps-alt", L"pcl", L"pcl-alt"}) {
+            std::wstring file = L"sheet-" + std::wstring(sheet) + L"-" + dialog.name + L".png";
+            if (!page().files.contains(narrow(file))) continue;
+            ++sheets;
+            PngFile png = picture(file);
+            EXPECT_GT(png.width, size.cx);
+            EXPECT_GT(png.height, size.cy);
+            EXPECT_GT(distinct_colours(png), 2u) << "blank";
+        }
+        EXPECT_GT(sheets, 0) << "neither pictured alone nor in a property sheet";
+    }
+}
+
+// Composited over white, each icon picture is what the platform draws there.
+TEST(Gallery, PicturesEveryIconImageAtItsSize) {
+    std::vector<Named> icons = resources_of(14);
+    ASSERT_FALSE(icons.empty());
+    for (const Named& icon : icons) {
+        WORD count = read<WORD>(icon.bytes, 4);
+        ASSERT_GT(count, 0);
+        for (WORD k = 0; k < count; ++k) {
+            std::size_t at = 6 + std::size_t(k) * 14;
+            int width = read<BYTE>(icon.bytes, at) ? read<BYTE>(icon.bytes, at) : 256;
+            int height = read<BYTE>(icon.bytes, at + 1) ? read<BYTE>(icon.bytes, at + 1) : 256;
+            WORD image_id = read<WORD>(icon.bytes, at + 12);
+            std::wstring file = L"icon-" + icon.name + L"-" + std::to_wstring(k + 1) + L".png";
+            SCOPED_TRACE(narrow(file));
+            PngFile png = picture(file);
+            ASSERT_EQ(png.width, width);
+            ASSERT_EQ(png.height, height);
+            EXPECT_TRUE(any_visible(png)) << "blank";
+
+            std::span<const std::uint8_t> image = bytes_of(library(), MAKEINTRESOURCEW(3), MAKEINTRESOURCEW(image_id));
+            HICON handle = CreateIconFromResourceEx(const_cast<BYTE*>(image.data()), DWORD(image.size()), TRUE,
+                                                    0x00030000, width, height, LR_DEFAULTCOLOR);
+            ASSERT_NE(handle, nullptr);
+            BITMAPINFO info{};
+            info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+            void* bits = nullptr;
+            HBITMAP canvas = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+            HDC dc = CreateCompatibleDC(nullptr);
+            HGDIOBJ old = SelectObject(dc, canvas);
+            std::fill_n(static_cast<std::uint32_t*>(bits), width * height, 0x00FFFFFFu);
+            DrawIconEx(dc, 0, 0, handle, width, height, 0, nullptr, DI_NORMAL);
+            GdiFlush();
+            int worst = 0;
+            for (int i = 0; i < width * height; ++i) {
+                std::uint32_t drawn = static_cast<std::uint32_t*>(bits)[i], shown = png.pixels[std::size_t(i)];
+                int alpha = int(shown >> 24);
+                for (int shift = 0; shift < 24; shift += 8) {
+                    int over_white = (int((shown >> shift) & 0xFF) * alpha + 255 * (255 - alpha) + 127) / 255;
+                    worst = std::max(worst, std::abs(over_white - int((drawn >> shift) & 0xFF)));
+                }
+            }
+            EXPECT_LE(worst, 2);
+            SelectObject(dc, old);
+            DeleteDC(dc);
+            DeleteObject(canvas);
+            DestroyIcon(handle);
+        }
+    }
+}
+
+TEST(Gallery, PicturesEveryCursorWithItsHotSpot) {
+    std::vector<Named> cursors = resources_of(12);
+    for (const Named& cursor : cursors) {
+        WORD count = read<WORD>(cursor.bytes, 4);
+        for (WORD k = 0; k < count; ++k) {
+            std::size_t at = 6 + std::size_t(k) * 14;
+            int width = read<WORD>(cursor.bytes, at);
+            int height = read<WORD>(cursor.bytes, at + 2) / 2;
+            WORD image_id = read<WORD>(cursor.bytes, at + 12);
+            std::wstring file = L"cursor-" + cursor.name + L"-" + std::to_wstring(k + 1) + L".png";
+            SCOPED_TRACE(narrow(file));
+            PngFile png = picture(file);
+            EXPECT_EQ(png.width, width);
+            EXPECT_EQ(png.height, height);
+            EXPECT_TRUE(any_visible(png)) << "blank";
+            std::span<const std::uint8_t> image = bytes_of(library(), MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(image_id));
+            std::string hot_spot = "hot spot (" + std::to_string(read<WORD>(image, 0)) + ", " +
+                                   std::to_string(read<WORD>(image, 2)) + ")";
+            std::size_t figure = page().html.find("id=\"cursor-" + narrow(cursor.name) + "\"");
+            ASSERT_NE(figure, std::string::npos);
+            EXPECT_NE(page().html.find(hot_spot, figure), std::string::npos) << hot_spot;
+        }
+    }
+}
+
+// Pixel for pixel what the platform's loader gives, opaque.
+TEST(Gallery, PicturesEveryBitmapAsThePlatformLoadsIt) {
+    std::vector<Named> bitmaps = resources_of(2);
+    for (const Named& bitmap : bitmaps) {
+        SCOPED_TRACE(narrow(bitmap.name));
+        auto header = read<BITMAPINFOHEADER>(bitmap.bytes, 0);
+        PngFile png = picture(L"bitmap-" + bitmap.name + L".png");
+        ASSERT_EQ(png.width, header.biWidth);
+        ASSERT_EQ(png.height, std::abs(header.biHeight));
+        auto loaded = static_cast<HBITMAP>(LoadImageW(library(), parameter(bitmap.name), IMAGE_BITMAP, 0, 0,
+                                                      LR_CREATEDIBSECTION));
+        ASSERT_NE(loaded, nullptr);
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), png.width, -png.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        std::vector<std::uint32_t> pixels(std::size_t(png.width) * png.height);
+        HDC dc = GetDC(nullptr);
+        GetDIBits(dc, loaded, 0, UINT(png.height), pixels.data(), &info, DIB_RGB_COLORS);
+        ReleaseDC(nullptr, dc);
+        DeleteObject(loaded);
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            ASSERT_EQ(png.pixels[i], pixels[i] | 0xFF000000u) << "pixel " << i;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qx::test
