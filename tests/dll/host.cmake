@@ -96,3 +96,8 @@ add_dependencies(host_gallery_check QXLANG qxlang-host)
 add_test(NAME host_gallery COMMAND host_gallery_check)
 set_tests_properties(host_gallery PROPERTIES FIXTURES_REQUIRED host_gallery
   ENVIRONMENT "LANG=zh_CN.UTF-8;LC_ALL=zh_CN.UTF-8")
+add_test(NAME host_gallery_reproducible
+  COMMAND ${CMAKE_COMMAND} -DPREVIEW=${PROJECT_SOURCE_DIR}/tools/preview -DBUILD_DIR=${CMAKE_BINARY_DIR}
+          -DFIRST=${CMAKE_BINARY_DIR}/host-preview -DSECOND=${CMAKE_BINARY_DIR}/host-preview-again
+          -P ${PROJECT_SOURCE_DIR}/tests/host/same-gallery.cmake)
+set_tests_properties(host_gallery_reproducible PROPERTIES FIXTURES_REQUIRED host_gallery TIMEOUT 900)

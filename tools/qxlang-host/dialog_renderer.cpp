@@ -54,7 +54,23 @@ bool starts_with_nocase(const std::wstring& text, const wchar_t* prefix) {
            CSTR_EQUAL;
 }
 
+BOOL CALLBACK steady_control(HWND control, LPARAM) {
+    // A fixed moment, so that the same edition always gives the same pictures.
+    static const SYSTEMTIME kMoment = {2026, 1, 4, 15, 9, 30, 0, 0};
+    wchar_t name[64];
+    GetClassNameW(control, name, 64);
+    if (lstrcmpiW(name, DATETIMEPICK_CLASSW) == 0) {
+        SendMessageW(control, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&kMoment));
+    } else if (lstrcmpiW(name, MONTHCAL_CLASSW) == 0) {
+        SendMessageW(control, MCM_SETTODAY, 0, reinterpret_cast<LPARAM>(&kMoment));
+        SendMessageW(control, MCM_SETCURSEL, 0, reinterpret_cast<LPARAM>(&kMoment));
+    }
+    return TRUE;
+}
+
 }  // namespace
+
+void steady_controls(HWND window) { EnumChildWindows(window, steady_control, 0); }
 
 void provide_control_classes(HMODULE library, const DialogTemplate& dialog) {
     for (const TemplateControl& control : dialog.controls) {
@@ -106,6 +122,7 @@ Image DialogStage::render(std::span<const std::uint8_t> bytes, const DialogTempl
     HWND window = CreateDialogIndirectParamW(library_, resource, parent, quiet_dialog, 0);
     if (window == nullptr)
         throw HostError("the platform does not create the dialog: " + system_message(GetLastError()));
+    steady_controls(window);
     Image picture;
     if (dialog.is_child()) {
         RECT rect;

@@ -33,6 +33,10 @@ private:
 // in for by a placeholder that shows the class name.
 void provide_control_classes(HMODULE library, const DialogTemplate& dialog);
 
+// Sets the controls that show the clock (date and time pickers, calendars)
+// to one fixed moment.
+void steady_controls(HWND window);
+
 // Shows a top-level window at the screen's origin without activating it.
 void show_at_origin(HWND window);
 

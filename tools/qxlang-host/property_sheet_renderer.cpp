@@ -57,6 +57,7 @@ std::vector<Image> render_property_sheet(HMODULE library, const std::wstring& ca
     show_at_origin(sheet);
     for (std::size_t i = 0; i < sheet_pages.size(); ++i) {
         PropSheet_SetCurSel(sheet, nullptr, i);
+        steady_controls(sheet);
         HideCaret(nullptr);
         settle(sheet);
         paint_as_active(sheet);

@@ -1,0 +1,25 @@
+# Renders the gallery a second time and compares it with the first, file by
+# file and byte for byte: the same DLL always gives the same gallery.
+#
+#   cmake -DPREVIEW=<tools/preview> -DBUILD_DIR=<dir> -DFIRST=<dir> -DSECOND=<dir> -P same-gallery.cmake
+file(REMOVE_RECURSE "${SECOND}")
+execute_process(COMMAND "${PREVIEW}" "${SECOND}" "${BUILD_DIR}" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the second preview failed (${status})")
+endif()
+file(GLOB first RELATIVE "${FIRST}" "${FIRST}/*")
+file(GLOB second RELATIVE "${SECOND}" "${SECOND}/*")
+if(NOT first STREQUAL second)
+  message(FATAL_ERROR "the two galleries hold different files")
+endif()
+set(differing)
+foreach(name IN LISTS first)
+  file(SHA256 "${FIRST}/${name}" a)
+  file(SHA256 "${SECOND}/${name}" b)
+  if(NOT a STREQUAL b)
+    list(APPEND differing "${name}")
+  endif()
+endforeach()
+if(differing)
+  message(FATAL_ERROR "differing files: ${differing}")
+endif()
