@@ -40,6 +40,18 @@ void settle(HWND window) {
     GdiFlush();
 }
 
+namespace {
+
+// Wine keeps every window's pixels in memory of its own, where the window's
+// device context reads them, but its PrintWindow draws no child controls.
+// Windows composes frames on the desktop, where only PrintWindow sees them.
+bool under_wine() {
+    static const bool wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    return wine;
+}
+
+}  // namespace
+
 Image capture_window(HWND window) {
     RECT rect;
     GetWindowRect(window, &rect);
@@ -47,9 +59,14 @@ Image capture_window(HWND window) {
     int height = rect.bottom - rect.top;
     if (width <= 0 || height <= 0) throw HostError("a window of no size cannot be pictured");
     DibCanvas canvas(width, height);
-    HDC source = GetWindowDC(window);
-    BitBlt(canvas.dc, 0, 0, width, height, source, 0, 0, SRCCOPY);
-    ReleaseDC(window, source);
+    if (under_wine()) {
+        HDC source = GetWindowDC(window);
+        BitBlt(canvas.dc, 0, 0, width, height, source, 0, 0, SRCCOPY);
+        ReleaseDC(window, source);
+    } else {
+        constexpr UINT kRenderFullContent = 2;  // PW_RENDERFULLCONTENT
+        if (!PrintWindow(window, canvas.dc, kRenderFullContent)) throw HostError("cannot picture a window");
+    }
     GdiFlush();
     Image image(width, height);
     for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = canvas.pixels[i] | 0xFF000000u;
