@@ -82,8 +82,7 @@ host_case(error_icon_export_missing EXIT 1 EXPECT "version\\.dll does not export
   ARGS --dll C:\\windows\\system32\\version.dll icons *QXDuplex)
 
 # The gallery: tools/preview renders the built DLL into host-preview/ (what
-# `make preview` does into build/preview), and the check reads it back in the
-# same locale.
+# `make preview` does into build/preview), and the check reads it back.
 add_test(NAME host_preview
   COMMAND ${PROJECT_SOURCE_DIR}/tools/preview ${CMAKE_BINARY_DIR}/host-preview ${CMAKE_BINARY_DIR})
 set_tests_properties(host_preview PROPERTIES FIXTURES_SETUP host_gallery TIMEOUT 900)
@@ -94,8 +93,7 @@ add_executable(host_gallery_check
 target_link_libraries(host_gallery_check PRIVATE qxlang_dll_testlib windowscodecs ole32 comctl32 uuid)
 add_dependencies(host_gallery_check QXLANG qxlang-host)
 add_test(NAME host_gallery COMMAND host_gallery_check)
-set_tests_properties(host_gallery PROPERTIES FIXTURES_REQUIRED host_gallery
-  ENVIRONMENT "LANG=zh_CN.UTF-8;LC_ALL=zh_CN.UTF-8")
+set_tests_properties(host_gallery PROPERTIES FIXTURES_REQUIRED host_gallery)
 add_test(NAME host_gallery_reproducible
   COMMAND ${CMAKE_COMMAND} -DPREVIEW=${PROJECT_SOURCE_DIR}/tools/preview -DBUILD_DIR=${CMAKE_BINARY_DIR}
           -DFIRST=${CMAKE_BINARY_DIR}/host-preview -DSECOND=${CMAKE_BINARY_DIR}/host-preview-again

@@ -2,6 +2,9 @@
 
 #include <commctrl.h>
 
+#include <cstring>
+#include <vector>
+
 #include "host_error.h"
 #include "text.h"
 #include "window_capture.h"
@@ -55,17 +58,32 @@ bool starts_with_nocase(const std::wstring& text, const wchar_t* prefix) {
 }
 
 BOOL CALLBACK steady_control(HWND control, LPARAM) {
-    // A fixed moment, so that the same edition always gives the same pictures.
+    // One fixed moment, in the edition's own date and time formats, so that
+    // the same edition gives the same pictures on any day and any machine.
     static const SYSTEMTIME kMoment = {2026, 1, 4, 15, 9, 30, 0, 0};
     wchar_t name[64];
     GetClassNameW(control, name, 64);
     if (lstrcmpiW(name, DATETIMEPICK_CLASSW) == 0) {
+        LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
+        const wchar_t* format = L"yyyy/M/d";
+        if ((style & DTS_TIMEFORMAT) == DTS_TIMEFORMAT) format = L"H:mm:ss";
+        else if ((style & DTS_SHORTDATECENTURYFORMAT) == DTS_LONGDATEFORMAT) format = L"yyyy'\u5e74'M'\u6708'd'\u65e5'";
+        SendMessageW(control, DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(format));
         SendMessageW(control, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&kMoment));
     } else if (lstrcmpiW(name, MONTHCAL_CLASSW) == 0) {
         SendMessageW(control, MCM_SETTODAY, 0, reinterpret_cast<LPARAM>(&kMoment));
         SendMessageW(control, MCM_SETCURSEL, 0, reinterpret_cast<LPARAM>(&kMoment));
     }
     return TRUE;
+}
+
+// A copy of the template that is not shown when created: shown later without
+// activation, the dialog takes no focus and no caret blinks in its pictures.
+std::vector<std::uint8_t> hidden_copy(std::span<const std::uint8_t> bytes, const DialogTemplate& dialog) {
+    std::vector<std::uint8_t> copy(bytes.begin(), bytes.end());
+    DWORD style = dialog.style & ~DWORD(WS_VISIBLE);
+    std::memcpy(copy.data() + (dialog.extended ? 12 : 0), &style, sizeof(style));
+    return copy;
 }
 
 }  // namespace
@@ -116,7 +134,8 @@ DialogStage::~DialogStage() { DestroyWindow(frame_); }
 
 Image DialogStage::render(std::span<const std::uint8_t> bytes, const DialogTemplate& dialog) {
     provide_control_classes(library_, dialog);
-    auto resource = reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data());
+    std::vector<std::uint8_t> hidden = hidden_copy(bytes, dialog);
+    auto resource = reinterpret_cast<LPCDLGTEMPLATEW>(hidden.data());
     HWND parent = dialog.is_child() ? frame_ : nullptr;
     SetLastError(0);
     HWND window = CreateDialogIndirectParamW(library_, resource, parent, quiet_dialog, 0);

@@ -58,7 +58,9 @@ std::vector<Image> render_property_sheet(HMODULE library, const std::wstring& ca
     for (std::size_t i = 0; i < sheet_pages.size(); ++i) {
         PropSheet_SetCurSel(sheet, nullptr, i);
         steady_controls(sheet);
-        HideCaret(nullptr);
+        // The sheet shows itself active, and a page hands the focus to its
+        // first control: no focus, so that no caret blinks into the picture.
+        SetFocus(nullptr);
         settle(sheet);
         paint_as_active(sheet);
         pictures.push_back(capture_window(sheet));
