@@ -23,7 +23,8 @@
 #define IDC_PLACE_COPIES                     1514
 #define IDC_PLACE_SHORTCUT                   1515
 
-/* Controls, numbered in the order the templates first use them. */
+/* Controls, under the template that first uses them. A number once given
+ * stays; a new control takes the next free number. */
 /* IDD_PAGE_PRINTING */
 #define IDC_FEATURE_TREE                     2001
 #define IDC_RESTORE_DEFAULTS                 2002
@@ -320,7 +321,6 @@
 #define IDC_ORIENT_NEGATIVE                  2248
 /* IDD_KW_LAYOUT */
 #define IDC_LAYOUT_PAGES_PER_SHEET           2249
-#define IDC_LAYOUT_ORDER                     2250
 #define IDC_LAYOUT_BORDER                    2251
 #define IDC_LAYOUT_PREVIEW                   2252
 /* IDD_KW_SCALE */
@@ -333,8 +333,6 @@
 /* IDD_KW_COPIES */
 #define IDC_COPIES                           2259
 #define IDC_COPIES_SPIN                      2260
-#define IDC_COPIES_COLLATE                   2261
-#define IDC_COPIES_PREVIEW                   2262
 /* IDD_KW_SHORTCUT */
 #define IDC_SHORTCUT                         2263
 #define IDC_SHORTCUT_SAVE                    2264
@@ -398,5 +396,7 @@
 #define IDC_ERASE_RIGHT                      2312
 #define IDC_ERASE_UNIT                       2313
 #define IDC_ERASE_SAME                       2314
+/* IDD_KW_COPIES */
+#define IDC_COPIES_RANGE                     2315
 
 #endif /* QXLANG_RESOURCE_H */
