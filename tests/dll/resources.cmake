@@ -5,6 +5,7 @@ qxlang_dll_test(dll_resources
   resources/dialog_template.cpp
   resources/template_names.cpp
   resources/inventory_test.cpp
+  resources/panel_placement_test.cpp
   resources/dialog_layout_test.cpp
   resources/dialog_create_test.cpp
   resources/color_chooser_test.cpp

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct ResourceName {
     bool operator==(const ResourceName&) const = default;
     auto operator<=>(const ResourceName&) const = default;
 };
+
+// How GoogleTest names a template in its messages.
+inline void PrintTo(const ResourceName& name, std::ostream* out) { *out << name.describe(); }
 
 struct ResourceEntry {
     ResourceName type;
