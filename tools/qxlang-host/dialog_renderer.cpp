@@ -77,12 +77,14 @@ BOOL CALLBACK steady_control(HWND control, LPARAM) {
     return TRUE;
 }
 
-// A copy of the template that is not shown when created: shown later without
-// activation, the dialog takes no focus and no caret blinks in its pictures.
-std::vector<std::uint8_t> hidden_copy(std::span<const std::uint8_t> bytes, const DialogTemplate& dialog) {
+// A copy of the template that is neither shown when created nor activated
+// later, so that it takes no focus and no caret blinks into its pictures.
+std::vector<std::uint8_t> inactive_copy(std::span<const std::uint8_t> bytes, const DialogTemplate& dialog) {
     std::vector<std::uint8_t> copy(bytes.begin(), bytes.end());
     DWORD style = dialog.style & ~DWORD(WS_VISIBLE);
+    DWORD ex_style = dialog.ex_style | WS_EX_NOACTIVATE;
     std::memcpy(copy.data() + (dialog.extended ? 12 : 0), &style, sizeof(style));
+    std::memcpy(copy.data() + (dialog.extended ? 8 : 4), &ex_style, sizeof(ex_style));
     return copy;
 }
 
@@ -112,8 +114,11 @@ void show_at_origin(HWND window) {
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
-void paint_as_active(HWND window) {
+void present(HWND window) {
+    HWND focus = GetFocus();
+    if (focus != nullptr && (focus == window || IsChild(window, focus))) SetFocus(nullptr);
     SendMessageW(window, WM_NCACTIVATE, TRUE, 0);
+    RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     GdiFlush();
 }
 
@@ -125,7 +130,7 @@ DialogStage::DialogStage(HMODULE library) : library_(library) {
     frame.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     frame.lpszClassName = kFrameClass;
     RegisterClassExW(&frame);
-    frame_ = CreateWindowExW(WS_EX_TOOLWINDOW, kFrameClass, L"", WS_POPUP | WS_CLIPCHILDREN, 0, 0, 1, 1, nullptr,
+    frame_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kFrameClass, L"", WS_POPUP | WS_CLIPCHILDREN, 0, 0, 1, 1, nullptr,
                              nullptr, GetModuleHandleW(nullptr), nullptr);
     if (frame_ == nullptr) throw HostError("cannot create the host's frame window: " + system_message(GetLastError()));
 }
@@ -134,8 +139,8 @@ DialogStage::~DialogStage() { DestroyWindow(frame_); }
 
 Image DialogStage::render(std::span<const std::uint8_t> bytes, const DialogTemplate& dialog) {
     provide_control_classes(library_, dialog);
-    std::vector<std::uint8_t> hidden = hidden_copy(bytes, dialog);
-    auto resource = reinterpret_cast<LPCDLGTEMPLATEW>(hidden.data());
+    std::vector<std::uint8_t> inactive = inactive_copy(bytes, dialog);
+    auto resource = reinterpret_cast<LPCDLGTEMPLATEW>(inactive.data());
     HWND parent = dialog.is_child() ? frame_ : nullptr;
     SetLastError(0);
     HWND window = CreateDialogIndirectParamW(library_, resource, parent, quiet_dialog, 0);
@@ -150,13 +155,14 @@ Image DialogStage::render(std::span<const std::uint8_t> bytes, const DialogTempl
                      SWP_NOACTIVATE | SWP_SHOWWINDOW);
         SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
         settle(frame_);
+        present(frame_);
         picture = capture_window(window);
         DestroyWindow(window);
         ShowWindow(frame_, SW_HIDE);
     } else {
         show_at_origin(window);
         settle(window);
-        paint_as_active(window);
+        present(window);
         picture = capture_window(window);
         DestroyWindow(window);
     }

@@ -40,8 +40,8 @@ void steady_controls(HWND window);
 // Shows a top-level window at the screen's origin without activating it.
 void show_at_origin(HWND window);
 
-// Paints the frame as that of the active window without taking the focus, so
-// that no caret blinks into the picture.
-void paint_as_active(HWND window);
+// Paints the window as the active one, with no control focused: no caret or
+// focus rectangle, which would come and go with the display's keyboard focus.
+void present(HWND window);
 
 }  // namespace qxhost

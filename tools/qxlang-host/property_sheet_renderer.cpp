@@ -54,15 +54,13 @@ std::vector<Image> render_property_sheet(HMODULE library, const std::wstring& ca
         throw HostError("the platform does not create the property sheet: " + system_message(GetLastError()));
 
     std::vector<Image> pictures;
+    SetWindowLongPtrW(sheet, GWL_EXSTYLE, GetWindowLongPtrW(sheet, GWL_EXSTYLE) | WS_EX_NOACTIVATE);
     show_at_origin(sheet);
     for (std::size_t i = 0; i < sheet_pages.size(); ++i) {
         PropSheet_SetCurSel(sheet, nullptr, i);
         steady_controls(sheet);
-        // The sheet shows itself active, and a page hands the focus to its
-        // first control: no focus, so that no caret blinks into the picture.
-        SetFocus(nullptr);
         settle(sheet);
-        paint_as_active(sheet);
+        present(sheet);
         pictures.push_back(capture_window(sheet));
     }
     DestroyWindow(sheet);
