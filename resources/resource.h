@@ -183,7 +183,6 @@
 #define IDC_COLOR_PAPER_SIM                  2131
 #define IDC_COLOR_SPOT                       2132
 #define IDC_COLOR_SPOT_OVERPRINT             2133
-#define IDC_COLOR_PANTONE                    2134
 /* IDD_COLOR_RENDERING */
 #define IDC_COLOR_RENDERING_DICT             2135
 #define IDC_CRD_IMAGES                       2136
@@ -398,5 +397,7 @@
 #define IDC_ERASE_SAME                       2314
 /* IDD_KW_COPIES */
 #define IDC_COPIES_RANGE                     2315
+/* IDD_COLOR_SETTINGS */
+#define IDC_COLOR_SPOT_BY_NAME               2316
 
 #endif /* QXLANG_RESOURCE_H */
