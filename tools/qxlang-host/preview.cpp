@@ -36,9 +36,9 @@ struct DialogTable {
 
 constexpr DialogTable kDialogTables[] = {
     {0, 0, "PostScript", "ps"},
-    {0, 1, "PostScript, alternate", "ps-alt"},
+    {0, 1, "PostScript alternate", "ps-alt"},
     {1, 0, "PCL", "pcl"},
-    {1, 1, "PCL, alternate", "pcl-alt"},
+    {1, 1, "PCL alternate", "pcl-alt"},
 };
 
 const qxlang_wchar* arg(const wchar_t* text) { return reinterpret_cast<const qxlang_wchar*>(text); }
