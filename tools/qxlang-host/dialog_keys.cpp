@@ -145,8 +145,17 @@ constexpr DialogKey kKeys[] = {
     {L"*QXImageBackY", L"KVImageShift", KeyKind::keyword},
 };
 
+constexpr DialogTable kTables[] = {
+    {0, 0, "PostScript", "ps"},
+    {0, 1, "PostScript alternate", "ps-alt"},
+    {1, 0, "PCL", "pcl"},
+    {1, 1, "PCL alternate", "pcl-alt"},
+};
+
 }  // namespace
 
 std::span<const DialogKey> dialog_keys() { return kKeys; }
+
+std::span<const DialogTable> dialog_tables() { return kTables; }
 
 }  // namespace qxhost

@@ -17,4 +17,14 @@ struct DialogKey {
 
 std::span<const DialogKey> dialog_keys();
 
+// The four dialog tables, as the host chooses them with its two selectors.
+struct DialogTable {
+    int pcl;
+    int alternate;
+    const char* label;
+    const char* file_prefix;  // of the gallery's pictures
+};
+
+std::span<const DialogTable> dialog_tables();
+
 }  // namespace qxhost

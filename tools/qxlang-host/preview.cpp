@@ -15,11 +15,9 @@
 #include "gallery.h"
 #include "gallery_writer.h"
 #include "host_error.h"
-#include "icon_keywords.h"
-#include "icon_rules.h"
-#include "icon_tables.h"
 #include "png_writer.h"
 #include "property_sheet_renderer.h"
+#include "resource_naming.h"
 #include "text.h"
 
 namespace qxhost {
@@ -28,35 +26,7 @@ std::string anchor_of(const char* kind, const ResourceName& name) { return std::
 
 namespace {
 
-struct DialogTable {
-    int pcl, alternate;
-    const char* label;
-    const char* file_prefix;
-};
-
-constexpr DialogTable kDialogTables[] = {
-    {0, 0, "PostScript", "ps"},
-    {0, 1, "PostScript alternate", "ps-alt"},
-    {1, 0, "PCL", "pcl"},
-    {1, 1, "PCL alternate", "pcl-alt"},
-};
-
 const qxlang_wchar* arg(const wchar_t* text) { return reinterpret_cast<const qxlang_wchar*>(text); }
-
-// Who names a dialog template: for each key and option, the tables that answer it.
-struct KeyUse {
-    const DialogKey* key;
-    std::vector<const char*> tables;
-};
-
-std::string describe_key(const KeyUse& use) {
-    std::string text = *use.key->key ? utf8(use.key->key) : std::string("the empty key");
-    if (*use.key->option) text += " with " + utf8(use.key->option);
-    text += ": ";
-    if (use.tables.size() == std::size(kDialogTables)) return text + "every table";
-    for (std::size_t i = 0; i < use.tables.size(); ++i) text += (i ? ", " : "") + std::string(use.tables[i]);
-    return text;
-}
 
 class Preview {
 public:
@@ -67,7 +37,6 @@ public:
 
 private:
     void map_dialog_keys();
-    void map_icon_rules();
     void gather_facts();
     void render_sheets();
     void render_dialogs();
@@ -87,7 +56,7 @@ private:
     DialogStage stage_;
     std::vector<Resource> resources_;
     Gallery gallery_;
-    std::map<WORD, std::vector<KeyUse>> template_keys_;
+    std::map<WORD, std::vector<std::string>> template_keys_;
     std::map<std::wstring, std::vector<std::string>> icon_rules_;  // by icon name
     std::set<WORD> sheet_templates_;
     int failures_ = 0;
@@ -110,51 +79,10 @@ Rendering Preview::attempt(const std::wstring& file, const std::string& what, Re
 }
 
 void Preview::map_dialog_keys() {
-    auto resource_of = library_.function<QX_PFN_GetDlgResource>("GetDlgResource");
-    for (const DialogKey& key : dialog_keys()) {
-        const qxlang_wchar* option = *key.option ? arg(key.option) : nullptr;
-        for (const DialogTable& table : kDialogTables) {
-            WORD id = resource_of(table.pcl, table.alternate, arg(key.key), option);
-            if (id == 0) continue;
-            std::vector<KeyUse>& uses = template_keys_[id];
-            if (uses.empty() || uses.back().key != &key) uses.push_back({&key, {}});
-            uses.back().tables.push_back(table.label);
-        }
-    }
-    for (const auto& [id, uses] : template_keys_) {
-        if (FindResourceW(library_.module(), MAKEINTRESOURCEW(id), RT_DIALOG) != nullptr) continue;
-        AbsentTemplate absent{id, {}};
-        for (const KeyUse& use : uses) absent.named_by.push_back(describe_key(use));
-        gallery_.absent_templates.push_back(std::move(absent));
-    }
-}
-
-void Preview::map_icon_rules() {
-    std::vector<HandedTable> tables;
-    for (const wchar_t* keyword : icon_keywords()) {
-        HandedTable table = icon_table_for(library_, keyword);
-        bool known = std::any_of(tables.begin(), tables.end(),
-                                 [&](const HandedTable& t) { return t.rows.data() == table.rows.data(); });
-        if (!known) tables.push_back(table);
-    }
-    std::sort(tables.begin(), tables.end(), [](const HandedTable& a, const HandedTable& b) { return !a.is_new_table && b.is_new_table; });
-    for (const HandedTable& table : tables) {
-        for (std::size_t index = 0; index < table.rows.size(); ++index) {
-            const FeatureEntry& row = table.rows[index];
-            std::string text = utf8(row_keyword(row)) + " \"" + utf8(row_option(row)) + "\"";
-            std::vector<FeatureSetting> pairs = row_conditions(row);
-            for (std::size_t k = 0; k < pairs.size(); ++k)
-                text += (k == 0 ? " when " : " and ") + utf8(pairs[k].keyword) + "=" + utf8(pairs[k].option);
-            text += " (" + std::string(table.name()) + " row " + std::to_string(index) + ")";
-            icon_rules_[std::to_wstring(row.resourceId)].push_back(text);
-        }
-    }
-    auto page_icon = library_.function<QX_PFN_GetPropSheetIconID>("GetPropSheetIconID");
-    for (const DialogKey& key : dialog_keys()) {
-        if (key.kind != KeyKind::page) continue;
-        unsigned icon = page_icon(arg(key.key));
-        if (icon != 0) icon_rules_[std::to_wstring(icon)].push_back("tab icon of the page " + utf8(key.key));
-    }
+    template_keys_ = templates_named_by_keys(library_);
+    for (const auto& [id, keys] : template_keys_)
+        if (FindResourceW(library_.module(), MAKEINTRESOURCEW(id), RT_DIALOG) == nullptr)
+            gallery_.absent_templates.push_back({id, keys});
 }
 
 void Preview::gather_facts() {
@@ -192,7 +120,7 @@ std::wstring template_caption(HMODULE module, WORD id) {
 void Preview::render_sheets() {
     auto resource_of = library_.function<QX_PFN_GetDlgResource>("GetDlgResource");
     auto page_icon = library_.function<QX_PFN_GetPropSheetIconID>("GetPropSheetIconID");
-    for (const DialogTable& table : kDialogTables) {
+    for (const DialogTable& table : dialog_tables()) {
         SheetFigure sheet;
         sheet.label = table.label;
         std::vector<SheetPage> pages;
@@ -249,8 +177,7 @@ void Preview::render_dialogs() {
         if (resource.type != ResourceName{5, {}}) continue;
         if (resource.name.is_number() && sheet_templates_.contains(resource.name.number)) continue;
         DialogFigure figure{resource.name, {}, {}, {}};
-        if (resource.name.is_number())
-            for (const KeyUse& use : template_keys_[resource.name.number]) figure.named_by.push_back(describe_key(use));
+        if (resource.name.is_number()) figure.named_by = template_keys_[resource.name.number];
         std::string what = "dialog " + utf8(resource.name.display());
         std::wstring file = L"dialog-" + resource.name.display() + L".png";
         figure.rendering = attempt(file, what, [&] {
@@ -402,7 +329,7 @@ void Preview::run() {
     remove_earlier_gallery();
     resources_ = enumerate_resources(library_.module());
     map_dialog_keys();
-    map_icon_rules();
+    icon_rules_ = icons_named_by_rules(library_);
     gather_facts();
     render_sheets();
     render_dialogs();
