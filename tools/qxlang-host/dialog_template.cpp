@@ -125,6 +125,7 @@ DialogTemplate parse_dialog_template(std::span<const std::uint8_t> bytes) {
         WORD extra = in.take<WORD>();
         if (!dialog.extended && extra >= sizeof(WORD)) extra -= sizeof(WORD);
         in.skip(extra);
+        dialog.controls.push_back(std::move(control));
     }
     return dialog;
 }
