@@ -99,3 +99,13 @@ add_test(NAME host_gallery_reproducible
           -DFIRST=${CMAKE_BINARY_DIR}/host-preview -DSECOND=${CMAKE_BINARY_DIR}/host-preview-again
           -P ${PROJECT_SOURCE_DIR}/tests/host/same-gallery.cmake)
 set_tests_properties(host_gallery_reproducible PROPERTIES FIXTURES_REQUIRED host_gallery TIMEOUT 900)
+
+# A template whose control class nothing provides still appears, with a
+# placeholder in the control's place.
+qxlang_add_language_library(host_fixture_unknown_control ${PROJECT_SOURCE_DIR}/tests/host/unknown_control.rc)
+set_target_properties(host_fixture_unknown_control PROPERTIES
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/host-fixtures/unknown-control
+  ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/host-fixtures/unknown-control)
+host_case(preview_unknown_control EXIT 0 EXPECT "wrote .*index\\.html\n$"
+  ARGS --dll ${CMAKE_BINARY_DIR}/host-fixtures/unknown-control/QXLANG.dll
+       preview ${CMAKE_BINARY_DIR}/host-fixtures/unknown-control/gallery)
