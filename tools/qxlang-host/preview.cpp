@@ -94,8 +94,8 @@ void Preview::gather_facts() {
     int length = LoadStringW(library_.module(), 1, reinterpret_cast<wchar_t*>(&text), 0);
     gallery_.facts.push_back({"String 1", std::wstring(text != nullptr ? text : L"", length > 0 ? length : 0)});
     std::span<const std::uint8_t> version = resource_bytes(library_.module(), RT_VERSION, MAKEINTRESOURCEW(1));
-    if (version.size() > 40 + sizeof(VS_FIXEDFILEINFO)) {
-        // The fixed part follows the block's header, its key and padding.
+    if (!version.empty()) {
+        // The version reader may write into the block it is given: a copy, not the resource.
         std::vector<std::uint8_t> copy(version.begin(), version.end());
         VS_FIXEDFILEINFO* fixed = nullptr;
         UINT size = 0;
