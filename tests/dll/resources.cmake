@@ -2,7 +2,6 @@
 # chooser, string tables and version block.
 qxlang_dll_test(dll_resources
   resources/resource_set.cpp
-  resources/dialog_template.cpp
   resources/template_names.cpp
   resources/inventory_test.cpp
   resources/panel_placement_test.cpp
@@ -11,8 +10,8 @@ qxlang_dll_test(dll_resources
   resources/color_chooser_test.cpp
   resources/string_table_test.cpp
   resources/version_test.cpp)
-target_link_libraries(dll_resources PRIVATE comctl32 comdlg32 version)
+target_link_libraries(dll_resources PRIVATE qxlang_dialog_template comctl32 comdlg32 version)
 
 # The manifest, in a program that links no common controls of its own.
-qxlang_dll_test(dll_manifest resources/manifest_test.cpp resources/resource_set.cpp
-  resources/dialog_template.cpp)
+qxlang_dll_test(dll_manifest resources/manifest_test.cpp resources/resource_set.cpp)
+target_link_libraries(dll_manifest PRIVATE qxlang_dialog_template)

@@ -93,9 +93,10 @@ std::vector<std::uint8_t> inactive_copy(std::span<const std::uint8_t> bytes, con
 void steady_controls(HWND window) { EnumChildWindows(window, steady_control, 0); }
 
 void provide_control_classes(HMODULE library, const DialogTemplate& dialog) {
-    for (const TemplateControl& control : dialog.controls) {
-        const std::wstring& name = control.class_name;
-        if (name.starts_with(L"#") || class_exists(library, name)) continue;
+    for (const DialogItem& control : dialog.items) {
+        if (control.window_class.is_ordinal) continue;  // the predefined classes always exist
+        const std::wstring& name = control.window_class.text;
+        if (class_exists(library, name)) continue;
         if (starts_with_nocase(name, L"RichEdit20") || starts_with_nocase(name, L"RichEdit")) LoadLibraryW(L"riched20.dll");
         if (starts_with_nocase(name, L"RICHEDIT50")) LoadLibraryW(L"msftedit.dll");
         if (class_exists(library, name)) continue;

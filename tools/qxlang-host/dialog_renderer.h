@@ -7,7 +7,7 @@
 
 #include <span>
 
-#include "dialog_template.h"
+#include "template_reader.h"
 #include "image.h"
 
 namespace qxhost {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dialog_template.h"
+#include "template_reader.h"
 #include "image_renderer.h"
 #include "resource_inventory.h"
 

@@ -132,8 +132,8 @@ void write_dialogs(Page& page, const Gallery& gallery) {
         page.html << "<figcaption><span class=\"id\">Dialog " << escape(figure.name.display()) << "</span> "
                   << escape(figure.dialog.caption) << "<br>" << figure.dialog.cx << " × " << figure.dialog.cy
                   << " dialog units, " << (figure.dialog.is_child() ? "child" : "pop-up");
-        if (!figure.dialog.font_face.empty())
-            page.html << ", " << escape(figure.dialog.font_face) << " " << figure.dialog.point_size << " pt";
+        if (!figure.dialog.typeface.empty())
+            page.html << ", " << escape(figure.dialog.typeface) << " " << figure.dialog.point_size << " pt";
         page.list(figure.named_by, "named by no key");
         page.html << "</figcaption></figure>";
     }

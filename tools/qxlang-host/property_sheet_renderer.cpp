@@ -4,7 +4,7 @@
 #include <prsht.h>
 
 #include "dialog_renderer.h"
-#include "dialog_template.h"
+#include "template_reader.h"
 #include "host_error.h"
 #include "resource_inventory.h"
 #include "text.h"

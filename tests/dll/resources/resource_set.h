@@ -13,6 +13,11 @@
 
 namespace qx::test {
 
+using qx::dlg::DialogItem;
+using qx::dlg::DialogTemplate;
+using qx::dlg::parse_dialog_template;
+using qx::dlg::SzOrOrd;
+
 // A type or identifier: a number, or a name.
 struct ResourceName {
     bool is_number = true;

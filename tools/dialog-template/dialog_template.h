@@ -1,14 +1,17 @@
-// Reads a compiled extended dialog template (DLGTEMPLATEEX and its
-// DLGITEMTEMPLATEEX items) as the platform's dialog manager does.
+// Reads a compiled dialog template, in either of the platform's formats
+// (DLGTEMPLATE with DLGITEMTEMPLATE items, or DLGTEMPLATEEX with
+// DLGITEMTEMPLATEEX items), as the dialog manager does. The sample host and
+// the resource tests both read templates through it.
 #pragma once
 
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace qx::test {
+namespace qx::dlg {
 
 // A class, menu or text field: either an ordinal or a string.
 struct SzOrOrd {
@@ -32,22 +35,25 @@ struct DialogItem {
 };
 
 struct DialogTemplate {
+    bool extended = false;
     DWORD style = 0;
     DWORD ex_style = 0;
-    short x = 0, y = 0, cx = 0, cy = 0;
+    short x = 0, y = 0, cx = 0, cy = 0;  // dialog units
     SzOrOrd menu;
     SzOrOrd window_class;
     std::wstring caption;
-    uint16_t point_size = 0;
+    uint16_t point_size = 0;  // with DS_SETFONT only
     uint16_t weight = 0;
     uint8_t italic = 0;
     uint8_t charset = 0;
     std::wstring typeface;
     std::vector<DialogItem> items;
+
+    bool is_child() const { return (style & WS_CHILD) != 0; }
 };
 
-// Parses `size` bytes at `data`; false when they are not an extended template
-// or run short.
-bool parse_dialog_template(const void* data, size_t size, DialogTemplate& out);
+// Parses `size` bytes at `data`; false when they run short of what the
+// template declares.
+bool parse_dialog_template(const void* data, std::size_t size, DialogTemplate& out);
 
-}  // namespace qx::test
+}  // namespace qx::dlg

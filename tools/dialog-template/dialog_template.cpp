@@ -3,13 +3,12 @@
 #include <cstring>
 #include <cwctype>
 
-namespace qx::test {
-
+namespace qx::dlg {
 namespace {
 
 class Reader {
 public:
-    Reader(const uint8_t* begin, size_t size) : at_(begin), begin_(begin), end_(begin + size) {}
+    Reader(const uint8_t* begin, std::size_t size) : at_(begin), begin_(begin), end_(begin + size) {}
 
     bool ok() const { return ok_; }
 
@@ -34,6 +33,7 @@ public:
         }
     }
 
+    // Nothing, an ordinal after 0xFFFF, or a string.
     SzOrOrd sz_or_ord() {
         SzOrOrd field;
         auto first = take<uint16_t>();
@@ -47,13 +47,13 @@ public:
         return field;
     }
 
-    void align(size_t to) {
-        size_t offset = static_cast<size_t>(at_ - begin_);
+    void align(std::size_t to) {
+        std::size_t offset = static_cast<std::size_t>(at_ - begin_);
         at_ += (to - offset % to) % to;
         if (at_ > end_) ok_ = false;
     }
 
-    void skip(size_t n) {
+    void skip(std::size_t n) {
         if (at_ + n > end_) ok_ = false;
         else at_ += n;
     }
@@ -84,12 +84,19 @@ std::wstring DialogItem::class_name() const {
     return upper;
 }
 
-bool parse_dialog_template(const void* data, size_t size, DialogTemplate& out) {
+bool parse_dialog_template(const void* data, std::size_t size, DialogTemplate& out) {
     Reader in(static_cast<const uint8_t*>(data), size);
-    if (in.take<uint16_t>() != 1 || in.take<uint16_t>() != 0xFFFF) return false;
-    in.take<DWORD>();  // help identifier
-    out.ex_style = in.take<DWORD>();
-    out.style = in.take<DWORD>();
+    const auto version = in.take<uint16_t>();
+    const auto signature = in.take<uint16_t>();
+    out.extended = version == 1 && signature == 0xFFFF;
+    if (out.extended) {
+        in.take<DWORD>();  // help identifier
+        out.ex_style = in.take<DWORD>();
+        out.style = in.take<DWORD>();
+    } else {
+        out.style = MAKELONG(version, signature);
+        out.ex_style = in.take<DWORD>();
+    }
     auto count = in.take<uint16_t>();
     out.x = in.take<short>();
     out.y = in.take<short>();
@@ -98,30 +105,40 @@ bool parse_dialog_template(const void* data, size_t size, DialogTemplate& out) {
     out.menu = in.sz_or_ord();
     out.window_class = in.sz_or_ord();
     out.caption = in.string();
-    if (out.style & (DS_SETFONT | DS_SHELLFONT)) {
+    if (out.style & DS_SETFONT) {  // DS_SHELLFONT includes it
         out.point_size = in.take<uint16_t>();
-        out.weight = in.take<uint16_t>();
-        out.italic = in.take<uint8_t>();
-        out.charset = in.take<uint8_t>();
+        if (out.extended) {
+            out.weight = in.take<uint16_t>();
+            out.italic = in.take<uint8_t>();
+            out.charset = in.take<uint8_t>();
+        }
         out.typeface = in.string();
     }
     for (uint16_t i = 0; i < count && in.ok(); ++i) {
         in.align(4);
         DialogItem item;
-        in.take<DWORD>();  // help identifier
-        item.ex_style = in.take<DWORD>();
-        item.style = in.take<DWORD>();
+        if (out.extended) {
+            in.take<DWORD>();  // help identifier
+            item.ex_style = in.take<DWORD>();
+            item.style = in.take<DWORD>();
+        } else {
+            item.style = in.take<DWORD>();
+            item.ex_style = in.take<DWORD>();
+        }
         item.x = in.take<short>();
         item.y = in.take<short>();
         item.cx = in.take<short>();
         item.cy = in.take<short>();
-        item.id = in.take<DWORD>();
+        item.id = out.extended ? in.take<DWORD>() : in.take<uint16_t>();
         item.window_class = in.sz_or_ord();
         item.title = in.sz_or_ord();
-        in.skip(in.take<uint16_t>());  // creation data
+        // Creation data; in the older format its count includes the count itself.
+        auto extra = in.take<uint16_t>();
+        if (!out.extended && extra >= sizeof(uint16_t)) extra -= sizeof(uint16_t);
+        in.skip(extra);
         out.items.push_back(item);
     }
     return in.ok() && out.items.size() == count;
 }
 
-}  // namespace qx::test
+}  // namespace qx::dlg
