@@ -65,13 +65,7 @@ class Canvas:
         for pt in points[1:]:
             self.cr.line_to(*pt)
         self.cr.close_path()
-        if outline is None:
-            self.cr.fill()
-            return
-        self.cr.fill_preserve()
-        self._colour(outline)
-        self.cr.set_line_width(self.px)
-        self.cr.stroke()
+        self._fill_and_outline(outline)
 
     def line(self, points, rgb, width=1.0, dash=None):
         """A polyline, `width` grid pixels wide but never thinner than one
@@ -93,6 +87,11 @@ class Canvas:
     def disc(self, cx, cy, r, fill, outline=None):
         self._colour(fill)
         self.cr.arc(cx, cy, r, 0, 6.283185307179586)
+        self._fill_and_outline(outline)
+
+    def _fill_and_outline(self, outline):
+        """Fills the current path and, given an outline colour, strokes it one
+        device pixel wide."""
         if outline is None:
             self.cr.fill()
             return
