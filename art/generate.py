@@ -3,6 +3,7 @@
 resource payloads plus the .rc fragment that names them.
 
   generate.py OUTDIR           payloads and pictures_generated.rc
+  generate.py --outputs        the names of the files that OUTDIR receives, one a line
   generate.py --docs FILE      the icon catalogue (docs/icons.md)
   generate.py --check-docs FILE   fails when FILE differs from the catalogue
   generate.py --png DIR        every picture as PNG, for looking at
@@ -112,6 +113,22 @@ def generate(outdir):
         f.write(('\n'.join(rc) + '\n').encode())
 
 
+def output_names():
+    """The files that generate() writes, named from the tables alone, without
+    drawing: the build declares them as the generator's outputs."""
+    names = []
+    image_id = 1
+    for icon in icon_formats.group_order(icon_table.ICONS):
+        for _ in icon_formats.formats(icon):
+            names.append(f'icon_image_{image_id:03}.bin')
+            image_id += 1
+        names.append(f'group_icon_{icon}.bin')
+    for cursor_id, (group, _, _, _) in sorted(cursors.CURSORS.items()):
+        names += [f'cursor_image_{cursor_id}.bin', f'group_cursor_{group}.bin']
+    names += [f'bitmap_{ident}.bin' for ident in sorted(bitmaps.BITMAPS)]
+    return names + ['pictures_generated.rc']
+
+
 def describe_formats(formats):
     return ', '.join(f'{size}×{size} {bits}-bit' for size, bits in formats)
 
@@ -167,6 +184,8 @@ def main(argv):
                 return 1
     elif len(argv) == 3 and argv[1] == '--png':
         pngs(argv[2])
+    elif len(argv) == 2 and argv[1] == '--outputs':
+        print('\n'.join(output_names()))
     elif len(argv) == 2:
         generate(argv[1])
     else:

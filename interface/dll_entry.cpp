@@ -1,5 +1,6 @@
 // Entry handler, called by the toolchain's DLL start-up code.
 #include "library_module.h"
+#include "stack_guard.h"
 
 extern "C" {
 
@@ -7,6 +8,7 @@ HMODULE LibraryModule = nullptr;
 
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserved*/) {
     if (reason == DLL_PROCESS_ATTACH) {
+        qx::seed_stack_guard(instance);
         LibraryModule = instance;
     }
     return TRUE;  // the library never refuses a load, and has nothing to release

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <set>
 #include <string>
 
 #include "loaded_library.h"
@@ -96,10 +97,23 @@ TEST(Image, NeedsNoCompilerRuntimeDll) {
     for (auto d = at_rva<IMAGE_IMPORT_DESCRIPTOR>(library(), dir.VirtualAddress); d->Name != 0; ++d) {
         std::string name = at_rva<char>(library(), d->Name);
         std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-        for (const char* runtime : {"libstdc++", "libgcc", "libwinpthread"}) {
+        for (const char* runtime : {"libstdc++", "libgcc", "libwinpthread", "libssp"}) {
             EXPECT_EQ(name.find(runtime), std::string::npos) << name;
         }
     }
+}
+
+// The static runtime, the stack protector's included, adds no DLL of its own:
+// the library imports from the platform's kernel, C runtime and USER32 alone.
+TEST(Image, ImportsOnlyThePlatformsOwnDlls) {
+    const auto& dir = nt_headers(library())->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    std::set<std::string> imported;
+    for (auto d = at_rva<IMAGE_IMPORT_DESCRIPTOR>(library(), dir.VirtualAddress); d->Name != 0; ++d) {
+        std::string name = at_rva<char>(library(), d->Name);
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        imported.insert(name);
+    }
+    EXPECT_EQ(imported, (std::set<std::string>{"kernel32.dll", "msvcrt.dll", "user32.dll"}));
 }
 
 }  // namespace

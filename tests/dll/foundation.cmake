@@ -4,6 +4,12 @@ qxlang_dll_test(dll_lifecycle lifecycle_test.cpp)
 qxlang_dll_test(dll_lookups lookups_test.cpp)
 qxlang_dll_test(dll_concurrency concurrency_test.cpp)
 qxlang_dll_test(dll_language language_test.cpp)
+qxlang_dll_test(dll_image_protection image_protection_test.cpp)
+add_executable(dll_resource_writer resource_writer.cpp)
+target_link_options(dll_resource_writer PRIVATE -municode)
+target_compile_definitions(dll_image_protection PRIVATE UNICODE _UNICODE)
+target_compile_definitions(dll_resource_writer PRIVATE UNICODE _UNICODE)
+add_dependencies(dll_image_protection dll_resource_writer)
 add_dependencies(dll_language qxlang_fixtures)
 
 # Two builds of the same sources in different folders give the same DLL.
@@ -27,3 +33,8 @@ add_test(NAME dll_linked_host COMMAND dll_linked_host)
 add_test(NAME dll_install
   COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DPREFIX=${CMAKE_BINARY_DIR}/install-check
           -P ${PROJECT_SOURCE_DIR}/cmake/check-install.cmake)
+
+# The portable core, which the DLL links, is compiled with the stack protector.
+add_test(NAME library_stack_protected
+  COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DARCHIVE=$<TARGET_FILE:qxlang_core>
+          -P ${PROJECT_SOURCE_DIR}/cmake/check-stack-protected.cmake)

@@ -3,8 +3,9 @@
 
 #include <windows.h>
 
+#include <cstring>
+#include <span>
 #include <string>
-#include <vector>
 
 namespace qx::test {
 
@@ -19,10 +20,10 @@ const T* at_rva(HMODULE module, DWORD rva) {
     return reinterpret_cast<const T*>(reinterpret_cast<const BYTE*>(module) + rva);
 }
 
-inline std::vector<IMAGE_SECTION_HEADER> sections(HMODULE module) {
+// The section table as the loader mapped it.
+inline std::span<const IMAGE_SECTION_HEADER> sections(HMODULE module) {
     const IMAGE_NT_HEADERS64* nt = nt_headers(module);
-    const IMAGE_SECTION_HEADER* first = IMAGE_FIRST_SECTION(nt);
-    return {first, first + nt->FileHeader.NumberOfSections};
+    return {IMAGE_FIRST_SECTION(nt), nt->FileHeader.NumberOfSections};
 }
 
 inline std::string section_name(const IMAGE_SECTION_HEADER& section) {
@@ -32,9 +33,7 @@ inline std::string section_name(const IMAGE_SECTION_HEADER& section) {
 
 // The section that holds an RVA, or null.
 inline const IMAGE_SECTION_HEADER* section_of(HMODULE module, DWORD rva) {
-    static thread_local std::vector<IMAGE_SECTION_HEADER> all;
-    all = sections(module);
-    for (const IMAGE_SECTION_HEADER& s : all) {
+    for (const IMAGE_SECTION_HEADER& s : sections(module)) {
         if (rva >= s.VirtualAddress && rva < s.VirtualAddress + s.Misc.VirtualSize) return &s;
     }
     return nullptr;

@@ -52,14 +52,16 @@ TEST_P(DialogCreationTest, CreatesWithEveryControl) {
     for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         ++children;
     EXPECT_EQ(children, static_cast<int>(parsed.items.size()));
-    for (const auto& item : parsed.items)
-        if (item.signed_id() != -1)
+    for (const auto& item : parsed.items) {
+        if (item.signed_id() != -1) {
             EXPECT_NE(GetDlgItem(dialog, item.signed_id()), nullptr) << "control " << item.signed_id();
+        }
+    }
     DestroyWindow(dialog);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edition, DialogCreationTest, ::testing::ValuesIn(all_dialog_templates()),
-                         [](const auto& info) { return test_name_of(info.param); });
+                         [](const auto& instance) { return test_name_of(instance.param); });
 
 }  // namespace
 }  // namespace qx::test

@@ -137,7 +137,9 @@ TEST_P(DialogTemplateTest, HasTheStyleOfItsRole) {
                 input = input || takes_input(item);
             }
             EXPECT_EQ(buttons[IDOK], L"\x786E\x5B9A");  // 确定
-            if (input) EXPECT_EQ(buttons[IDCANCEL], L"\x53D6\x6D88");  // 取消
+            if (input) {
+                EXPECT_EQ(buttons[IDCANCEL], L"\x53D6\x6D88");  // 取消
+            }
             break;
         }
     }
@@ -176,9 +178,11 @@ TEST_P(DialogTemplateTest, ControlIdentifiersAreUniqueApartFromStaticLabels) {
 }
 
 TEST_P(DialogTemplateTest, LabelsButtonsAndGroupBoxesHaveText) {
-    for (const auto& item : tmpl_.items)
-        if (is_label(item) || is_button_with_text(item))
+    for (const auto& item : tmpl_.items) {
+        if (is_label(item) || is_button_with_text(item)) {
             EXPECT_FALSE(item.title.text.empty()) << describe(item);
+        }
+    }
 }
 
 TEST_P(DialogTemplateTest, AcceleratorLettersAreUnique) {
@@ -206,12 +210,14 @@ TEST_P(DialogTemplateTest, TextsAreChinese) {
             }
             latin = latin || (text[i] < 0x80 && iswalpha(text[i]));
         }
-        if (latin) EXPECT_TRUE(std::any_of(text.begin(), text.end(), is_cjk)) << describe(item);
+        if (latin) {
+            EXPECT_TRUE(std::any_of(text.begin(), text.end(), is_cjk)) << describe(item);
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Edition, DialogTemplateTest, ::testing::ValuesIn(all_dialog_templates()),
-                         [](const auto& info) { return test_name_of(info.param); });
+                         [](const auto& instance) { return test_name_of(instance.param); });
 
 }  // namespace
 }  // namespace qx::test

@@ -46,7 +46,9 @@ TEST(StringTables, TextsBesideTheLanguageNameAreChinese) {
                 cjk = cjk || (c >= 0x2E80 && c <= 0xFFEF);
                 latin = latin || (c < 0x80 && iswalpha(c));
             }
-            if (latin) EXPECT_TRUE(cjk) << "string " << id;
+            if (latin) {
+                EXPECT_TRUE(cjk) << "string " << id;
+            }
         }
 }
 

@@ -1,0 +1,26 @@
+# The build machine's Python 3, for the art generator, the image tools and the
+# checks that use them: the first python3 found that has the modules they
+# import (pycairo, Pillow, pefile). A python3 earlier on PATH without them,
+# such as a version manager's, is passed over rather than failing the build.
+set(QXLANG_PYTHON_MODULES cairo PIL pefile)
+
+function(qxlang_python_has_modules result candidate)
+  list(JOIN QXLANG_PYTHON_MODULES ", " modules)
+  execute_process(COMMAND ${candidate} -c "import ${modules}"
+                  RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+  if(NOT status EQUAL 0)
+    set(${result} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
+if(NOT Python3_EXECUTABLE)
+  find_program(QXLANG_PYTHON_CANDIDATE NAMES python3 VALIDATOR qxlang_python_has_modules)
+  if(NOT QXLANG_PYTHON_CANDIDATE)
+    list(JOIN QXLANG_PYTHON_MODULES ", " modules)
+    message(FATAL_ERROR "No python3 with the modules ${modules} was found "
+            "(Debian: python3-cairo python3-pil python3-pefile; or tools/ensure-packages build). "
+            "Name one with -DPython3_EXECUTABLE=...")
+  endif()
+  set(Python3_EXECUTABLE ${QXLANG_PYTHON_CANDIDATE} CACHE FILEPATH "Python 3 of the build machine")
+endif()
+find_package(Python3 3.9 REQUIRED COMPONENTS Interpreter)

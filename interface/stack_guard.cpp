@@ -1,0 +1,49 @@
+// The stack protector's guard value and failure handler for the library's
+// own code (compiled with -fstack-protector-strong).
+//
+// The toolchain's libssp would provide both, but it seeds the guard through
+// ADVAPI32's CryptAcquireContext, which adds a DLL to the imports and loads a
+// cryptographic provider on every load of the library. Like the platform's
+// own /GS cookie, the guard here is seeded when the loader attaches the
+// library, from values that differ per process and per load: the addresses
+// that ASLR places, the process and thread ids and the high-resolution clock.
+#include "stack_guard.h"
+
+#include <cstdint>
+
+extern "C" {
+
+// A fixed value until the seed replaces it; the start-up code that runs
+// before the entry handler is not compiled with the protector.
+std::uintptr_t __stack_chk_guard = 0x2b992ddfa232ull;
+
+// A smashed stack ends the process at once: no handler of the process runs
+// (the fail-fast interrupt), so none can be made to resume it.
+[[noreturn]] void __stack_chk_fail(void) {
+    __asm__ volatile("int $0x29" : : "c"(FAST_FAIL_STACK_COOKIE_CHECK_FAILURE));
+    __builtin_trap();
+}
+
+}  // extern "C"
+
+namespace qx {
+
+// Not itself protected: it would check the old guard against the new one.
+__attribute__((no_stack_protector)) void seed_stack_guard(HINSTANCE instance) noexcept {
+    LARGE_INTEGER counter{};
+    QueryPerformanceCounter(&counter);
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    int local = 0;
+    std::uintptr_t seed = reinterpret_cast<std::uintptr_t>(&local);
+    seed ^= reinterpret_cast<std::uintptr_t>(instance) >> 16;
+    seed ^= static_cast<std::uintptr_t>(GetCurrentProcessId()) << 32;
+    seed ^= GetCurrentThreadId();
+    seed ^= static_cast<std::uintptr_t>(counter.QuadPart) * 0x9e3779b97f4a7c15ull;
+    seed ^= (static_cast<std::uintptr_t>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+    if (seed != 0) {
+        __stack_chk_guard = seed;
+    }
+}
+
+}  // namespace qx
