@@ -25,7 +25,7 @@ native: deps
 	@cmake --build --preset native
 
 summary:
-	@/usr/bin/python3 $(ROOT)/tools/dll-summary $(ROOT)/build/windows/QXLANG.dll
+	@set -o pipefail; cmake --build --preset windows --target summary | sed '/^\[[0-9]*\/[0-9]*\]/d'
 
 services: test-deps
 	@$(ROOT)/tools/start-services $(DISPLAY_NUM)

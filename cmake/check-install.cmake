@@ -6,7 +6,9 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFI
 if(NOT installed EQUAL 0)
   message(FATAL_ERROR "cmake --install failed")
 endif()
-foreach(file bin/QXLANG.dll include/qxlang.h lib/qxlang.def lib/libQXLANG.dll.a)
+foreach(file bin/QXLANG.dll include/qxlang.h lib/qxlang.def lib/libQXLANG.dll.a
+             lib/cmake/QXLANG/QXLANGConfig.cmake lib/cmake/QXLANG/QXLANGConfigVersion.cmake
+             lib/cmake/QXLANG/QXLANGTargets.cmake)
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "missing from the installed tree: ${file}")
   endif()

@@ -12,10 +12,10 @@ target_compile_definitions(dll_resource_writer PRIVATE UNICODE _UNICODE)
 add_dependencies(dll_image_protection dll_resource_writer)
 add_dependencies(dll_language qxlang_fixtures)
 
-# Two builds of the same sources in different folders give the same DLL.
+# A build from a copy of the sources at another path gives the same DLL.
 add_test(NAME dll_reproducible
   COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DREFERENCE=$<TARGET_FILE:QXLANG>
-          -DTOOLCHAIN=${CMAKE_TOOLCHAIN_FILE} -DWORK_DIR=${CMAKE_BINARY_DIR}/reproducible
+          -DPYTHON=${Python3_EXECUTABLE} -DWORK_DIR=${CMAKE_BINARY_DIR}/reproducible
           -P ${PROJECT_SOURCE_DIR}/cmake/check-reproducible.cmake)
 set_tests_properties(dll_reproducible PROPERTIES TIMEOUT 900)
 
@@ -33,6 +33,14 @@ add_test(NAME dll_linked_host COMMAND dll_linked_host)
 add_test(NAME dll_install
   COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DPREFIX=${CMAKE_BINARY_DIR}/install-check
           -P ${PROJECT_SOURCE_DIR}/cmake/check-install.cmake)
+
+# A host project that uses CMake finds the installed package and links it.
+add_test(NAME dll_package
+  COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DPREFIX=${CMAKE_BINARY_DIR}/package-check/prefix
+          -DHOST_SOURCE=${PROJECT_SOURCE_DIR}/tests/package -DHOST_BUILD=${CMAKE_BINARY_DIR}/package-check/host
+          -DTOOLCHAIN=${CMAKE_TOOLCHAIN_FILE} -DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}
+          -P ${PROJECT_SOURCE_DIR}/cmake/check-package.cmake)
+set_tests_properties(dll_package PROPERTIES TIMEOUT 300)
 
 # The portable core, which the DLL links, is compiled with the stack protector.
 add_test(NAME library_stack_protected
