@@ -26,8 +26,6 @@ std::string anchor_of(const char* kind, const ResourceName& name) { return std::
 
 namespace {
 
-const qxlang_wchar* arg(const wchar_t* text) { return reinterpret_cast<const qxlang_wchar*>(text); }
-
 class Preview {
 public:
     Preview(const LanguageLibrary& library, const PreviewRequest& request)
@@ -126,7 +124,7 @@ void Preview::render_sheets() {
         std::vector<SheetPage> pages;
         for (const DialogKey& key : dialog_keys()) {
             if (key.kind != KeyKind::page) continue;
-            WORD id = resource_of(table.pcl, table.alternate, arg(key.key), nullptr);
+            WORD id = resource_of(table.pcl, table.alternate, key.key, nullptr);
             if (id == 0 || FindResourceW(library_.module(), MAKEINTRESOURCEW(id), RT_DIALOG) == nullptr) continue;
             auto known = std::find_if(sheet.pages.begin(), sheet.pages.end(), [&](const SheetPageFigure& p) { return p.template_id == id; });
             if (known == sheet.pages.end()) {
@@ -135,7 +133,7 @@ void Preview::render_sheets() {
                 known = std::prev(sheet.pages.end());
             }
             known->keys.push_back(utf8(key.key));
-            auto icon = WORD(page_icon(arg(key.key)));
+            auto icon = WORD(page_icon(key.key));
             if (known->icon_id == 0 && icon != 0 &&
                 FindResourceW(library_.module(), MAKEINTRESOURCEW(icon), RT_GROUP_ICON) != nullptr) {
                 known->icon_id = icon;

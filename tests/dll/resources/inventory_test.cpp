@@ -130,7 +130,7 @@ TEST(ResourceInventory, DialogIdentifiersFromTheTablesFindTemplates) {
     for (int pcl = 0; pcl <= 1; ++pcl)
         for (int alternate = 0; alternate <= 1; ++alternate)
             for (const auto& k : kTableKeys) {
-                uint16_t id = get_dlg_resource(pcl, alternate, w(k.key), w(k.option));
+                uint16_t id = get_dlg_resource(pcl, alternate, k.key, k.option);
                 if (id != 0) returned.emplace(id, k.key);
             }
     EXPECT_EQ(returned.size(), 53u);
