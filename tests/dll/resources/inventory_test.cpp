@@ -13,36 +13,36 @@ namespace {
 
 std::vector<ResourceName> numbers(const std::vector<uint16_t>& list) {
     std::vector<ResourceName> names;
-    for (auto n : list) names.push_back(ResourceName{true, n, {}});
+    for (auto n : list) names.push_back(ResourceName(n));
     std::sort(names.begin(), names.end());
     return names;
 }
 
 std::vector<std::string> described(const std::vector<ResourceName>& names) {
     std::vector<std::string> out;
-    for (const auto& n : names) out.push_back(n.describe());
+    for (const auto& n : names) out.push_back(describe(n));
     return out;
 }
 
 TEST(ResourceInventory, DialogTemplatesAreTheEditionsSixtyTwo) {
     auto all = enumerate_resources(library());
     auto expected = numbers(expected_dialog_numbers());
-    expected.push_back(ResourceName{false, 0, kColorChooserTemplate});
+    expected.push_back(ResourceName(kColorChooserTemplate));
     std::sort(expected.begin(), expected.end());
     ASSERT_EQ(expected.size(), 62u);
-    EXPECT_EQ(described(names_of_type(all, 5)), described(expected));
+    EXPECT_EQ(described(names_of_type(all, RT_DIALOG)), described(expected));
 }
 
 TEST(ResourceInventory, StringBlocksAreExactlyTheListedOnes) {
     auto all = enumerate_resources(library());
     ASSERT_EQ(expected_string_blocks().size(), 48u);
-    EXPECT_EQ(described(names_of_type(all, 6)), described(numbers(expected_string_blocks())));
+    EXPECT_EQ(described(names_of_type(all, RT_STRING)), described(numbers(expected_string_blocks())));
 }
 
 TEST(ResourceInventory, OneVersionBlockAndOneManifest) {
     auto all = enumerate_resources(library());
-    EXPECT_EQ(described(names_of_type(all, 16)), described(numbers({1})));
-    EXPECT_EQ(described(names_of_type(all, 24)), described(numbers({2})));
+    EXPECT_EQ(described(names_of_type(all, RT_VERSION)), described(numbers({1})));
+    EXPECT_EQ(described(names_of_type(all, RT_MANIFEST)), described(numbers({2})));
 }
 
 // Over every type present, the icons and bitmaps included: one language per
@@ -50,13 +50,14 @@ TEST(ResourceInventory, OneVersionBlockAndOneManifest) {
 TEST(ResourceInventory, EveryResourceIsChineseSimplifiedExceptTheManifest) {
     auto all = enumerate_resources(library());
     ASSERT_FALSE(all.empty());
-    std::set<std::pair<ResourceName, ResourceName>> seen;
-    for (const auto& e : all) {
-        SCOPED_TRACE("type " + e.type.describe() + " identifier " + e.name.describe());
-        EXPECT_TRUE(seen.insert({e.type, e.name}).second) << "listed twice";
-        ASSERT_EQ(e.languages.size(), 1u) << "present in more than one language";
-        bool manifest = e.type.is_number && e.type.number == 24;
-        EXPECT_EQ(e.languages[0], manifest ? kManifestLanguage : kEditionLanguage);
+    std::map<std::pair<ResourceName, ResourceName>, std::vector<LANGID>> languages;
+    for (const auto& e : all) languages[{e.type, e.name}].push_back(e.language);
+    for (const auto& [resource, found] : languages) {
+        const auto& [type, name] = resource;
+        SCOPED_TRACE("type " + describe(type) + " identifier " + describe(name));
+        ASSERT_EQ(found.size(), 1u) << "present in more than one language, or listed twice";
+        bool manifest = type == ResourceName(RT_MANIFEST);
+        EXPECT_EQ(found[0], manifest ? kManifestLanguage : kEditionLanguage);
     }
 }
 
@@ -135,14 +136,14 @@ TEST(ResourceInventory, DialogIdentifiersFromTheTablesFindTemplates) {
             }
     EXPECT_EQ(returned.size(), 53u);
     for (const auto& [id, key] : returned) {
-        HRSRC found = FindResourceExW(library(), MAKEINTRESOURCEW(5), MAKEINTRESOURCEW(id),
+        HRSRC found = FindResourceExW(library(), qx::res::wide_type(RT_DIALOG), MAKEINTRESOURCEW(id),
                                       kEditionLanguage);
         if (absent.count(id))
             EXPECT_EQ(found, nullptr) << "template " << id << " is not part of this edition";
         else
             EXPECT_NE(found, nullptr) << "no template " << id;
         // The host loads by type and identifier alone.
-        EXPECT_EQ(FindResourceW(library(), MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(5)) != nullptr,
+        EXPECT_EQ(FindResourceW(library(), MAKEINTRESOURCEW(id), qx::res::wide_type(RT_DIALOG)) != nullptr,
                   absent.count(id) == 0) << id;
     }
     for (uint16_t id : absent) EXPECT_TRUE(returned.count(id)) << id << " is still returned";
