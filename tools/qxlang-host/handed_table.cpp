@@ -1,4 +1,4 @@
-#include "icon_tables.h"
+#include "handed_table.h"
 
 namespace qxhost {
 

@@ -5,7 +5,7 @@
 #include "dialog_keys.h"
 #include "icon_keywords.h"
 #include "icon_rules.h"
-#include "icon_tables.h"
+#include "handed_table.h"
 #include "text.h"
 
 namespace qxhost {
