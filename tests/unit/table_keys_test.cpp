@@ -49,6 +49,12 @@ TEST(TableKeys, JoiningTablesAddsOnlyNewKeys) {
 
 using Key = std::pair<std::u16string, std::u16string>;
 
+std::string shown(const Key& key) {
+    std::string text = "\"" + std::string(key.first.begin(), key.first.end()) + "\"";
+    if (!key.second.empty()) text += " with " + std::string(key.second.begin(), key.second.end());
+    return text;
+}
+
 TEST(TableKeys, DialogTablesHoldTheReferenceKeys) {
     std::set<Key> all;
     for (int t = 0; t < 4; ++t) {
@@ -63,7 +69,8 @@ TEST(TableKeys, DialogTablesHoldTheReferenceKeys) {
             EXPECT_TRUE(found.insert({row->keyword, row->option}).second);
             all.insert({row->keyword, row->option});
         }
-        EXPECT_EQ(found, expected);
+        for (const Key& key : expected) EXPECT_TRUE(found.count(key)) << shown(key) << " is missing";
+        for (const Key& key : found) EXPECT_TRUE(expected.count(key)) << shown(key) << " is not in the reference";
     }
     EXPECT_EQ(all.size(), std::size(qx::cases::kTableKeys));
 }
