@@ -15,6 +15,7 @@
 #include "dialog_tables.h"
 #include "key_rule.h"
 #include "qxlang.h"
+#include "wide_chars.h"
 
 namespace {
 
@@ -27,10 +28,10 @@ void opaque(T& value) {
     asm volatile("" : "+r,m"(value) : : "memory");
 }
 
-const WCHAR* wide(const char16_t* text) { return reinterpret_cast<const WCHAR*>(text); }
+using qx::as_wide;
 
-bool platform_equal(const char16_t* a, const char16_t* b) { return lstrcmpW(wide(a), wide(b)) == 0; }
-bool platform_empty(const char16_t* a) { return lstrlenW(wide(a)) < 1; }
+bool platform_equal(const char16_t* a, const char16_t* b) { return lstrcmpW(as_wide(a), as_wide(b)) == 0; }
+bool platform_empty(const char16_t* a) { return lstrlenW(as_wide(a)) < 1; }
 
 double now_ns() {
     static const double ns_per_tick = [] {
@@ -84,13 +85,13 @@ int main() {
     // The rows the host reads: IconRuleTable as the DLL hands it out.
     const ::FeatureEntry* handed_out = nullptr;
     uint16_t count = 0;
-    get_icon_table(0, 0, &handed_out, &count, wide(u"*QXOutputOrder"));
+    get_icon_table(0, 0, &handed_out, &count, as_wide(u"*QXOutputOrder"));
     const std::span<const qx::FeatureEntry> icon_rows(reinterpret_cast<const qx::FeatureEntry*>(handed_out), count);
     const std::span<const qx::FeatureEntry> dialog_rows = qx::dialog_table(0, 0);
 
     for (const IconRequest& r : kIconRequests) {
         const std::string name = std::string("GetIconResourceTable/") + r.name;
-        const WCHAR* keyword = wide(r.keyword);
+        const WCHAR* keyword = as_wide(r.keyword);
         measure(name + "/ours", [&] {
             const ::FeatureEntry* table;
             uint16_t rows;
@@ -114,8 +115,8 @@ int main() {
     }
     for (const DialogRequest& r : kDialogRequests) {
         const std::string name = std::string("GetDlgResource/") + r.name;
-        const WCHAR* key = wide(r.key);
-        const WCHAR* option = wide(r.option);
+        const WCHAR* key = as_wide(r.key);
+        const WCHAR* option = as_wide(r.option);
         measure(name + "/ours", [&] {
             opaque(key);
             uint16_t id = get_dlg_resource(0, 0, key, option);

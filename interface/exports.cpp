@@ -6,15 +6,9 @@
 #include "icon_lookup.h"
 #include "key_rule.h"
 #include "small_lookups.h"
+#include "wide_chars.h"
 
-static_assert(sizeof(WCHAR) == sizeof(char16_t));
-
-namespace {
-
-const char16_t* in(const WCHAR* text) { return reinterpret_cast<const char16_t*>(text); }
-char16_t* out(WCHAR* text) { return reinterpret_cast<char16_t*>(text); }
-
-}  // namespace
+using qx::as_u16;
 
 extern "C" {
 
@@ -24,35 +18,35 @@ uint16_t WINAPI GetLanguage(void) { return qx::library_language(); }
 void* WINAPI GetDlgFunction(void) { return nullptr; }
 
 WCHAR* WINAPI GetStringResource(intptr_t, intptr_t, intptr_t, WCHAR* dest) {
-    return reinterpret_cast<WCHAR*>(qx::copy_string(out(dest), u""));
+    return qx::as_wide(qx::copy_string(as_u16(dest), u""));
 }
 
 uint16_t WINAPI GetDlgResource(int32_t pcl, int32_t alternate, const WCHAR* key,
                                const WCHAR* option) {
-    return qx::dialog_resource(pcl, alternate, in(key), in(option));
+    return qx::dialog_resource(pcl, alternate, as_u16(key), as_u16(option));
 }
 
 uint16_t WINAPI GetDlgLocation(int32_t pcl, int32_t alternate, const WCHAR* key,
                                const WCHAR* option) {
-    return qx::dialog_location(pcl, alternate, in(key), in(option));
+    return qx::dialog_location(pcl, alternate, as_u16(key), as_u16(option));
 }
 
 uint32_t WINAPI GetDlgFlags(int32_t pcl, int32_t alternate, const WCHAR* key,
                             const WCHAR* option) {
-    return qx::dialog_flags(pcl, alternate, in(key), in(option));
+    return qx::dialog_flags(pcl, alternate, as_u16(key), as_u16(option));
 }
 
 int32_t WINAPI GetBiDiKeyWordInfo(const WCHAR* keyword, WCHAR* first, WCHAR* second) {
-    return qx::bidi_keyword_info(in(keyword), out(first), out(second));
+    return qx::bidi_keyword_info(as_u16(keyword), as_u16(first), as_u16(second));
 }
 
-uint32_t WINAPI GetPropSheetIconID(const WCHAR* pageName) { return qx::page_icon(in(pageName)); }
+uint32_t WINAPI GetPropSheetIconID(const WCHAR* pageName) { return qx::page_icon(as_u16(pageName)); }
 
 // Both outputs are written in every call. The host reads the rows in place
 // through the public header's FeatureEntry, which has the core's layout.
 int32_t WINAPI GetIconResourceTable(intptr_t, intptr_t, const FeatureEntry** table,
                                     uint16_t* count, const WCHAR* keyword) {
-    const std::span<const qx::FeatureEntry> rows = qx::icon_resource_table(in(keyword));
+    const std::span<const qx::FeatureEntry> rows = qx::icon_resource_table(as_u16(keyword));
     *table = reinterpret_cast<const FeatureEntry*>(rows.data());
     *count = static_cast<uint16_t>(rows.size());
     return 0;

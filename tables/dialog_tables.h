@@ -6,13 +6,16 @@
 #include <span>
 
 #include "feature_entry.h"
+#include "resource.h"
 
 namespace qx {
 
-// Placement numbers and page flags stored in the dialog rows.
-inline constexpr std::uint16_t kPlacementInstallableOptions = 1501;
-inline constexpr std::uint16_t kPlacementCopies = 1514;
-inline constexpr std::uint16_t kPlacementShortCut = 1515;
+// Placement numbers and page flags stored in the dialog rows. A placement
+// number is the identifier of the hidden placeholder where the host embeds the
+// panel in its page, so the numbers are the placeholders' own symbols.
+inline constexpr std::uint16_t kPlacementInstallableOptions = IDC_PLACE_INSTALLABLE;
+inline constexpr std::uint16_t kPlacementCopies = IDC_PLACE_COPIES;
+inline constexpr std::uint16_t kPlacementShortCut = IDC_PLACE_SHORTCUT;
 inline constexpr std::uint32_t kPageFlags = 8;
 
 // `pcl` and `alternate` choose the table by zero against nonzero.

@@ -56,4 +56,24 @@ inline constexpr IconChoiceCase kIconChoiceCases[] = {
     {u"*QXNoSuchKeyword", IconTable::NewIconRules},
 };
 
+// The independent reference for the keywords of the two icon rule tables, in
+// the order of each keyword's first row, typed from the list of the rules and
+// deliberately not derived from the tables. The unit tests hold the tables to
+// it.
+inline constexpr const char16_t* kIconRuleKeywords[] = {
+    u"*QXOutputOrder", u"*QXOutputFeed",   u"*QXStaple",       u"*QXSorter",        u"*QXSortStaple",
+    u"*QXCollate",     u"*QXSortCollate",  u"*QXDuplex",       u"*QXStapler",       u"*QXStapleSetup",
+    u"*QXPunch",       u"*Slipsheet",      u"*QXHPBlack",      u"*QXCompression",   u"*QXTrapping",
+    u"*QXHTScreen",    u"*QXImageEnhance", u"*QXEdgeTag",      u"*QXOffset",        u"*QXRipAndPrint",
+    u"*QXPrintMaster", u"*QXSeparations",  u"*QXSharpness",    u"*QXPowerform",     u"*QXGlossAdjust",
+    u"*QXImageShift",  u"*QXManualFace",   u"*QXPresentationM", u"*QXPPTSlide",     u"*QXRaster",
+    u"*QXSlipsheet",   u"*QXTonerReduce",  u"*QXTranspInterlv", u"*QXOverprint",    u"*QXFaceDownPrint",
+    u"*QXZFold",       u"*QXFold",         u"*QXTwoRepeat",    u"*QXRIPBooklet",    u"*QXBklt",
+    u"*QXCopierBooklet", u"*QXCentering",
+};
+
+inline constexpr const char16_t* kNewIconRuleKeywords[] = {
+    u"*QXPunchEdge", u"*QXSort", u"*Duplex", u"*QXPowerForm", u"*QXTonerSave", u"*QXMediaCoatType",
+};
+
 }  // namespace qx::cases

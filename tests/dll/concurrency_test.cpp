@@ -12,9 +12,6 @@
 namespace {
 
 using qx::test::resolve;
-using qx::test::w;
-
-const qxlang_wchar* w16(const char16_t* text) { return reinterpret_cast<const qxlang_wchar*>(text); }
 
 // One pass over every export; the answers are folded into a list.
 std::vector<std::uintptr_t> one_pass() {
@@ -32,30 +29,30 @@ std::vector<std::uintptr_t> one_pass() {
     std::vector<std::uintptr_t> answers;
     for (const auto& t : qx::cases::kTableSelectors) {
         for (const auto& s : qx::cases::kSameInEveryTable) {
-            answers.push_back(dlg_resource(t[0], t[1], w16(s.key), w16(s.option)));
-            answers.push_back(dlg_location(t[0], t[1], w16(s.key), w16(s.option)));
-            answers.push_back(dlg_flags(t[0], t[1], w16(s.key), w16(s.option)));
+            answers.push_back(dlg_resource(t[0], t[1], qx::as_wide(s.key), qx::as_wide(s.option)));
+            answers.push_back(dlg_location(t[0], t[1], qx::as_wide(s.key), qx::as_wide(s.option)));
+            answers.push_back(dlg_flags(t[0], t[1], qx::as_wide(s.key), qx::as_wide(s.option)));
         }
     }
     for (const auto& c : qx::cases::kTableDependent) {
-        answers.push_back(dlg_resource(c.pcl, c.alternate, w16(c.key), w16(c.option)));
+        answers.push_back(dlg_resource(c.pcl, c.alternate, qx::as_wide(c.key), qx::as_wide(c.option)));
     }
     answers.push_back(language());
-    answers.push_back(page_icon(w(L"QXPPOrvakPrinting")));
-    answers.push_back(page_icon(w(L"QXPPAbout")));
+    answers.push_back(page_icon(L"QXPPOrvakPrinting"));
+    answers.push_back(page_icon(L"QXPPAbout"));
     wchar_t first[65] = L"x", second[65] = L"y";
-    answers.push_back(bidi(w(L""), reinterpret_cast<qxlang_wchar*>(first), reinterpret_cast<qxlang_wchar*>(second)));
+    answers.push_back(bidi(L"", first, second));
     answers.push_back(first[0] + second[0]);
-    answers.push_back(bidi(w(L"*QXOutputOrder"), nullptr, nullptr));
+    answers.push_back(bidi(L"*QXOutputOrder", nullptr, nullptr));
     wchar_t text[65] = L"text";
-    answers.push_back(string_resource(0, 0, 0, reinterpret_cast<qxlang_wchar*>(text)) == reinterpret_cast<qxlang_wchar*>(text));
+    answers.push_back(string_resource(0, 0, 0, text) == text);
     answers.push_back(text[0]);
     answers.push_back(reinterpret_cast<std::uintptr_t>(dlg_function()));
     answers.push_back(reinterpret_cast<std::uintptr_t>(reorder_table()));
     for (const wchar_t* keyword : {L"*QXOutputOrder", L"*QXCentering", L"*QXPunchEdge", L"*QXPowerForm", L""}) {
         const FeatureEntry* table = nullptr;
         uint16_t count = 0;
-        answers.push_back(icon_table(0, 0, &table, &count, w(keyword)));
+        answers.push_back(icon_table(0, 0, &table, &count, keyword));
         answers.push_back(reinterpret_cast<std::uintptr_t>(table));
         answers.push_back(count);
     }

@@ -22,8 +22,6 @@ constexpr std::size_t kRowSize = 280;
 constexpr std::size_t kPairSize = 260;
 constexpr std::size_t kField = 65;
 
-const qxlang_wchar* w16(const char16_t* text) { return reinterpret_cast<const qxlang_wchar*>(text); }
-
 std::string shown(const char16_t* text) {
     if (text == nullptr) return "(null)";
     return '"' + std::string(text, text + std::char_traits<char16_t>::length(text)) + '"';
@@ -100,7 +98,7 @@ struct IconTables {
     Choice choose(const char16_t* keyword, intptr_t first = 0, intptr_t second = 0) const {
         const FeatureEntry* table = reinterpret_cast<const FeatureEntry*>(std::uintptr_t{0xDEADBEEF});
         std::uint16_t count[2] = {0xBEEF, 0xBEEF};
-        const std::int32_t result = get(first, second, &table, &count[0], w16(keyword));
+        const std::int32_t result = get(first, second, &table, &count[0], qx::as_wide(keyword));
         return {result, table, count[0], count[1]};
     }
     const FeatureEntry* rules() const { return choose(u"*QXOutputOrder").table; }

@@ -12,7 +12,6 @@ namespace {
 
 using qx::test::beside_program;
 using qx::test::resolve;
-using qx::test::w;
 
 TEST(Lifecycle, LoadsAndUnloadsRepeatedlyWhileThreadsComeAndGo) {
     std::atomic<bool> stop{false};
@@ -30,9 +29,9 @@ TEST(Lifecycle, LoadsAndUnloadsRepeatedlyWhileThreadsComeAndGo) {
         auto get_language = resolve<QX_PFN_GetLanguage>(module, "GetLanguage");
         ASSERT_NE(get_dlg_resource, nullptr);
         ASSERT_NE(get_language, nullptr);
-        EXPECT_EQ(get_dlg_resource(0, 0, w(L"*QX_LAYOUT"), w(L"")), 5012);
+        EXPECT_EQ(get_dlg_resource(0, 0, L"*QX_LAYOUT", L""), 5012);
         EXPECT_EQ(get_language(), 1);  // string 1 is read through the handle the entry handler kept
-        std::thread([&] { EXPECT_EQ(get_dlg_resource(1, 1, w(L"*QX_COPIES"), nullptr), 352); }).join();
+        std::thread([&] { EXPECT_EQ(get_dlg_resource(1, 1, L"*QX_COPIES", nullptr), 352); }).join();
         ASSERT_TRUE(FreeLibrary(module)) << "round " << round;
     }
     stop = true;

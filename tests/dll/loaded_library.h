@@ -7,6 +7,7 @@
 #include <string>
 
 #include "qxlang.h"
+#include "wide_chars.h"
 
 namespace qx::test {
 
@@ -25,7 +26,5 @@ template <typename Fn>
 Fn resolve(const char* name) {
     return resolve<Fn>(library(), name);
 }
-
-inline const qxlang_wchar* w(const wchar_t* text) { return reinterpret_cast<const qxlang_wchar*>(text); }
 
 }  // namespace qx::test

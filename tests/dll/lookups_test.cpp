@@ -10,9 +10,6 @@
 namespace {
 
 using qx::test::resolve;
-using qx::test::w;
-
-const qxlang_wchar* w16(const char16_t* text) { return reinterpret_cast<const qxlang_wchar*>(text); }
 
 struct Dialogs {
     QX_PFN_GetDlgResource resource = resolve<QX_PFN_GetDlgResource>("GetDlgResource");
@@ -22,10 +19,10 @@ struct Dialogs {
     void check(int pcl, int alternate, const char16_t* key, const char16_t* option, unsigned resource_id,
                unsigned placement, unsigned page_flags) const {
         SCOPED_TRACE(testing::Message() << "pcl=" << pcl << " alternate=" << alternate << " key="
-                                        << (key ? std::wstring(reinterpret_cast<const wchar_t*>(key)) : L"(null)"));
-        EXPECT_EQ(resource(pcl, alternate, w16(key), w16(option)), resource_id);
-        EXPECT_EQ(location(pcl, alternate, w16(key), w16(option)), placement);
-        EXPECT_EQ(flags(pcl, alternate, w16(key), w16(option)), page_flags);
+                                        << (key ? std::wstring(qx::as_wide(key)) : L"(null)"));
+        EXPECT_EQ(resource(pcl, alternate, qx::as_wide(key), qx::as_wide(option)), resource_id);
+        EXPECT_EQ(location(pcl, alternate, qx::as_wide(key), qx::as_wide(option)), placement);
+        EXPECT_EQ(flags(pcl, alternate, qx::as_wide(key), qx::as_wide(option)), page_flags);
     }
 };
 
@@ -50,16 +47,16 @@ struct Canary {
         text[64] = 0;
     }
     bool untouched() const { return std::wstring(text) == std::wstring(64, L'#'); }
-    qxlang_wchar* out() { return reinterpret_cast<qxlang_wchar*>(text); }
+    qxlang_wchar* out() { return text; }
 };
 
 TEST(DllSmallLookups, PageIcons) {
     auto page_icon = resolve<QX_PFN_GetPropSheetIconID>("GetPropSheetIconID");
     ASSERT_NE(page_icon, nullptr);
-    EXPECT_EQ(page_icon(w(L"QXPPOrvakPrint")), 429u);
-    EXPECT_EQ(page_icon(w(L"QXPPOrvakPrinting")), 429u);
+    EXPECT_EQ(page_icon(L"QXPPOrvakPrint"), 429u);
+    EXPECT_EQ(page_icon(L"QXPPOrvakPrinting"), 429u);
     for (const wchar_t* miss : {L"QXPPOrvakPrin", L"qxpporvakprint", L"QXPPORVAKPRINTING", L"QXPPAbout", L""}) {
-        EXPECT_EQ(page_icon(w(miss)), 0u);
+        EXPECT_EQ(page_icon(miss), 0u);
     }
     EXPECT_EQ(page_icon(nullptr), 0u);
 }
@@ -69,21 +66,21 @@ TEST(DllSmallLookups, BiDiKeywordWritesOnlyOnAHit) {
     ASSERT_NE(bidi, nullptr);
     for (const wchar_t* miss : {L"*QXOutputOrder", L" ", static_cast<const wchar_t*>(nullptr)}) {
         Canary first, second;
-        EXPECT_EQ(bidi(w(miss), first.out(), second.out()), 0);
+        EXPECT_EQ(bidi(miss, first.out(), second.out()), 0);
         EXPECT_TRUE(first.untouched());
         EXPECT_TRUE(second.untouched());
     }
     Canary first, second;
-    EXPECT_EQ(bidi(w(L""), first.out(), second.out()), 1);
+    EXPECT_EQ(bidi(L"", first.out(), second.out()), 1);
     EXPECT_EQ(first.text[0], L'\0');
     EXPECT_EQ(first.text[1], L'#');  // the empty text and its terminator, nothing more
     EXPECT_EQ(second.text[0], L'\0');
     EXPECT_EQ(second.text[1], L'#');
 
     Canary only;
-    EXPECT_EQ(bidi(w(L""), nullptr, only.out()), 1);  // a null destination receives nothing
+    EXPECT_EQ(bidi(L"", nullptr, only.out()), 1);  // a null destination receives nothing
     EXPECT_EQ(only.text[0], L'\0');
-    EXPECT_EQ(bidi(w(L""), nullptr, nullptr), 1);
+    EXPECT_EQ(bidi(L"", nullptr, nullptr), 1);
 }
 
 TEST(DllSmallLookups, StringResourceIsAlwaysEmpty) {

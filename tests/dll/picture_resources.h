@@ -9,32 +9,19 @@
 #include <span>
 
 #include "loaded_library.h"
+#include "module_resources.h"
 
 namespace qx::test {
 
 inline constexpr WORD kEditionLanguage = MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED);
 
-// The resource's bytes, empty when the set lacks it.
-inline std::span<const BYTE> resource_bytes(LPCWSTR type, LPCWSTR id) {
-    HMODULE module = library();
-    HRSRC found = FindResourceExW(module, type, id, kEditionLanguage);
-    if (found == nullptr) return {};
-    HGLOBAL loaded = LoadResource(module, found);
-    auto data = static_cast<const BYTE*>(LockResource(loaded));
-    return {data, SizeofResource(module, found)};
+// The resource's bytes, empty when the set lacks it; `type` is an RT_* constant.
+inline std::span<const BYTE> resource_bytes(const qx::res::ResourceName& type, LPCWSTR id) {
+    return qx::res::resource_bytes(library(), type, id, kEditionLanguage);
 }
 
-inline std::span<const BYTE> resource_bytes(LPCWSTR type, unsigned id) {
+inline std::span<const BYTE> resource_bytes(const qx::res::ResourceName& type, unsigned id) {
     return resource_bytes(type, MAKEINTRESOURCEW(id));
-}
-
-// The standard types (RT_ICON, RT_BITMAP, ...) are numbers in either spelling.
-inline LPCWSTR wide_type(LPCSTR type) { return MAKEINTRESOURCEW(LOWORD(reinterpret_cast<ULONG_PTR>(type))); }
-
-inline std::span<const BYTE> resource_bytes(LPCSTR type, LPCWSTR id) { return resource_bytes(wide_type(type), id); }
-
-inline std::span<const BYTE> resource_bytes(LPCSTR type, unsigned id) {
-    return resource_bytes(wide_type(type), MAKEINTRESOURCEW(id));
 }
 
 template <typename T>

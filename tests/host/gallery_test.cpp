@@ -15,58 +15,19 @@
 
 #include "gallery_page.h"
 #include "loaded_library.h"
+#include "module_resources.h"
 #include "png_file.h"
 
 namespace qx::test {
 namespace {
 
-struct Named {
-    std::wstring type;  // "5", "14", or a type name
-    std::wstring name;  // "5011", "MODIFIEDCHOOSECOLOR"
-    WORD type_number = 0;
-    std::span<const std::uint8_t> bytes;
-};
+using qx::res::Resource;
+using qx::res::ResourceName;
 
-std::wstring display(const wchar_t* name) {
-    return IS_INTRESOURCE(name) ? std::to_wstring(reinterpret_cast<ULONG_PTR>(name)) : std::wstring(name);
-}
-
-// A resource name as the loaders take it: a number, or the name itself.
-const wchar_t* parameter(const std::wstring& name) {
-    bool number = !name.empty() && std::all_of(name.begin(), name.end(), iswdigit);
-    return number ? MAKEINTRESOURCEW(std::stoi(name)) : name.c_str();
-}
-
-std::span<const std::uint8_t> bytes_of(HMODULE module, const wchar_t* type, const wchar_t* name) {
-    HRSRC found = FindResourceW(module, name, type);
-    if (found == nullptr) return {};
-    return {static_cast<const std::uint8_t*>(LockResource(LoadResource(module, found))), SizeofResource(module, found)};
-}
-
-std::vector<Named> every_resource() {
-    std::vector<Named> all;
-    EnumResourceTypesW(
-        library(),
-        [](HMODULE module, LPWSTR type, LONG_PTR all) -> BOOL {
-            EnumResourceNamesW(
-                module, type,
-                [](HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR all) -> BOOL {
-                    WORD number = IS_INTRESOURCE(type) ? WORD(reinterpret_cast<ULONG_PTR>(type)) : 0;
-                    reinterpret_cast<std::vector<Named>*>(all)->push_back(
-                        {display(type), display(name), number, bytes_of(module, type, name)});
-                    return TRUE;
-                },
-                all);
-            return TRUE;
-        },
-        reinterpret_cast<LONG_PTR>(&all));
-    return all;
-}
-
-std::vector<Named> resources_of(WORD type) {
-    std::vector<Named> some;
-    for (Named& resource : every_resource())
-        if (resource.type_number == type) some.push_back(resource);
+std::vector<Resource> resources_of(const ResourceName& type) {
+    std::vector<Resource> some;
+    for (Resource& resource : qx::res::enumerate_resources(library()))
+        if (resource.type == type) some.push_back(resource);
     return some;
 }
 
@@ -141,23 +102,23 @@ TEST(Gallery, LinksLeadToWhatThePageHolds) {
 }
 
 TEST(Gallery, ListsEveryResourceOfTheEdition) {
-    std::vector<Named> all = every_resource();
+    std::vector<Resource> all = qx::res::enumerate_resources(library());
     ASSERT_FALSE(all.empty());
-    for (const Named& resource : all)
-        EXPECT_TRUE(page().ids.contains("res-" + narrow(resource.type) + "-" + narrow(resource.name)))
-            << "type " << narrow(resource.type) << " name " << narrow(resource.name);
+    for (const Resource& resource : all)
+        EXPECT_TRUE(page().ids.contains("res-" + narrow(resource.type.display()) + "-" + narrow(resource.name.display())))
+            << "type " << narrow(resource.type.display()) << " name " << narrow(resource.name.display());
 }
 
 // Pop-up and child templates alike are pictured at the size of their window;
 // property pages appear in a sheet, which is larger than any of its pages.
 TEST(Gallery, PicturesEveryDialogTemplateAtItsSize) {
-    std::vector<Named> dialogs = resources_of(5);
+    std::vector<Resource> dialogs = resources_of(RT_DIALOG);
     ASSERT_FALSE(dialogs.empty());
-    for (const Named& dialog : dialogs) {
-        SCOPED_TRACE(narrow(dialog.name));
+    for (const Resource& dialog : dialogs) {
+        SCOPED_TRACE(narrow(dialog.name.display()));
         SIZE size = dialog_size(dialog.bytes);
         ASSERT_GT(size.cx, 0) << "the platform does not create the template";
-        std::wstring standalone = L"dialog-" + dialog.name + L".png";
+        std::wstring standalone = L"dialog-" + dialog.name.display() + L".png";
         if (page().files.contains(narrow(standalone))) {
             PngFile png = picture(standalone);
             EXPECT_EQ(png.width, size.cx);
@@ -167,7 +128,7 @@ TEST(Gallery, PicturesEveryDialogTemplateAtItsSize) {
         }
         int sheets = 0;
         for (const wchar_t* sheet : {L"ps", L"ps-alt", L"pcl", L"pcl-alt"}) {
-            std::wstring file = L"sheet-" + std::wstring(sheet) + L"-" + dialog.name + L".png";
+            std::wstring file = L"sheet-" + std::wstring(sheet) + L"-" + dialog.name.display() + L".png";
             if (!page().files.contains(narrow(file))) continue;
             ++sheets;
             PngFile png = picture(file);
@@ -181,9 +142,9 @@ TEST(Gallery, PicturesEveryDialogTemplateAtItsSize) {
 
 // Composited over white, each icon picture is what the platform draws there.
 TEST(Gallery, PicturesEveryIconImageAtItsSize) {
-    std::vector<Named> icons = resources_of(14);
+    std::vector<Resource> icons = resources_of(RT_GROUP_ICON);
     ASSERT_FALSE(icons.empty());
-    for (const Named& icon : icons) {
+    for (const Resource& icon : icons) {
         WORD count = read<WORD>(icon.bytes, 4);
         ASSERT_GT(count, 0);
         for (WORD k = 0; k < count; ++k) {
@@ -191,14 +152,14 @@ TEST(Gallery, PicturesEveryIconImageAtItsSize) {
             int width = read<BYTE>(icon.bytes, at) ? read<BYTE>(icon.bytes, at) : 256;
             int height = read<BYTE>(icon.bytes, at + 1) ? read<BYTE>(icon.bytes, at + 1) : 256;
             WORD image_id = read<WORD>(icon.bytes, at + 12);
-            std::wstring file = L"icon-" + icon.name + L"-" + std::to_wstring(k + 1) + L".png";
+            std::wstring file = L"icon-" + icon.name.display() + L"-" + std::to_wstring(k + 1) + L".png";
             SCOPED_TRACE(narrow(file));
             PngFile png = picture(file);
             ASSERT_EQ(png.width, width);
             ASSERT_EQ(png.height, height);
             EXPECT_TRUE(any_visible(png)) << "blank";
 
-            std::span<const std::uint8_t> image = bytes_of(library(), MAKEINTRESOURCEW(3), MAKEINTRESOURCEW(image_id));
+            std::span<const std::uint8_t> image = qx::res::resource_bytes(library(), RT_ICON, ResourceName(image_id));
             HICON handle = CreateIconFromResourceEx(const_cast<BYTE*>(image.data()), DWORD(image.size()), TRUE,
                                                     0x00030000, width, height, LR_DEFAULTCOLOR);
             ASSERT_NE(handle, nullptr);
@@ -230,24 +191,24 @@ TEST(Gallery, PicturesEveryIconImageAtItsSize) {
 }
 
 TEST(Gallery, PicturesEveryCursorWithItsHotSpot) {
-    std::vector<Named> cursors = resources_of(12);
-    for (const Named& cursor : cursors) {
+    std::vector<Resource> cursors = resources_of(RT_GROUP_CURSOR);
+    for (const Resource& cursor : cursors) {
         WORD count = read<WORD>(cursor.bytes, 4);
         for (WORD k = 0; k < count; ++k) {
             std::size_t at = 6 + std::size_t(k) * 14;
             int width = read<WORD>(cursor.bytes, at);
             int height = read<WORD>(cursor.bytes, at + 2) / 2;
             WORD image_id = read<WORD>(cursor.bytes, at + 12);
-            std::wstring file = L"cursor-" + cursor.name + L"-" + std::to_wstring(k + 1) + L".png";
+            std::wstring file = L"cursor-" + cursor.name.display() + L"-" + std::to_wstring(k + 1) + L".png";
             SCOPED_TRACE(narrow(file));
             PngFile png = picture(file);
             EXPECT_EQ(png.width, width);
             EXPECT_EQ(png.height, height);
             EXPECT_TRUE(any_visible(png)) << "blank";
-            std::span<const std::uint8_t> image = bytes_of(library(), MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(image_id));
+            std::span<const std::uint8_t> image = qx::res::resource_bytes(library(), RT_CURSOR, ResourceName(image_id));
             std::string hot_spot = "hot spot (" + std::to_string(read<WORD>(image, 0)) + ", " +
                                    std::to_string(read<WORD>(image, 2)) + ")";
-            std::size_t figure = page().html.find("id=\"cursor-" + narrow(cursor.name) + "\"");
+            std::size_t figure = page().html.find("id=\"cursor-" + narrow(cursor.name.display()) + "\"");
             ASSERT_NE(figure, std::string::npos);
             EXPECT_NE(page().html.find(hot_spot, figure), std::string::npos) << hot_spot;
         }
@@ -256,14 +217,14 @@ TEST(Gallery, PicturesEveryCursorWithItsHotSpot) {
 
 // Pixel for pixel what the platform's loader gives, opaque.
 TEST(Gallery, PicturesEveryBitmapAsThePlatformLoadsIt) {
-    std::vector<Named> bitmaps = resources_of(2);
-    for (const Named& bitmap : bitmaps) {
-        SCOPED_TRACE(narrow(bitmap.name));
+    std::vector<Resource> bitmaps = resources_of(RT_BITMAP);
+    for (const Resource& bitmap : bitmaps) {
+        SCOPED_TRACE(narrow(bitmap.name.display()));
         auto header = read<BITMAPINFOHEADER>(bitmap.bytes, 0);
-        PngFile png = picture(L"bitmap-" + bitmap.name + L".png");
+        PngFile png = picture(L"bitmap-" + bitmap.name.display() + L".png");
         ASSERT_EQ(png.width, header.biWidth);
         ASSERT_EQ(png.height, std::abs(header.biHeight));
-        auto loaded = static_cast<HBITMAP>(LoadImageW(library(), parameter(bitmap.name), IMAGE_BITMAP, 0, 0,
+        auto loaded = static_cast<HBITMAP>(LoadImageW(library(), bitmap.name.raw(), IMAGE_BITMAP, 0, 0,
                                                       LR_CREATEDIBSECTION));
         ASSERT_NE(loaded, nullptr);
         BITMAPINFO info{};

@@ -15,8 +15,10 @@
 #include <utility>
 #include <vector>
 
+#include "../cases/icon_cases.h"
 #include "condition_sets.h"
 #include "icon_tables.h"
+#include "table_keys.h"
 
 namespace {
 
@@ -92,41 +94,38 @@ bool ends_with(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-std::vector<std::string> keywords_in_order(const Table& t) {
+// The keywords of a table in the order of their first rows, as the core
+// hands them to the host.
+std::vector<std::string> keywords_in_order(std::span<const FeatureEntry> rows) {
     std::vector<std::string> order;
-    for (const Rule& r : t.rules) {
-        if (std::find(order.begin(), order.end(), r.keyword) == order.end()) order.push_back(r.keyword);
-    }
+    for (const FeatureEntry* first : qx::first_rows(rows, qx::KeyOf::keyword)) order.push_back(ascii(first->keyword));
     return order;
+}
+
+template <std::size_t N>
+std::vector<std::string> ascii_list(const char16_t* const (&list)[N]) {
+    std::vector<std::string> out;
+    for (const char16_t* text : list) out.push_back(ascii(text));
+    return out;
 }
 
 TEST(IconRules, RowKeywordAndConditionCounts) {
     struct Expect {
-        std::size_t rows;
+        std::span<const FeatureEntry> rows;
+        std::size_t row_count;
         std::vector<std::string> keywords;  // in the order of first appearance
         std::size_t by_pairs[3];            // rows with 0, 1 and 2 pairs
     };
     const Expect expect[] = {
-        {472,
-         {"*QXOutputOrder", "*QXOutputFeed", "*QXStaple", "*QXSorter", "*QXSortStaple", "*QXCollate",
-          "*QXSortCollate", "*QXDuplex", "*QXStapler", "*QXStapleSetup", "*QXPunch", "*Slipsheet",
-          "*QXHPBlack", "*QXCompression", "*QXTrapping", "*QXHTScreen", "*QXImageEnhance", "*QXEdgeTag",
-          "*QXOffset", "*QXRipAndPrint", "*QXPrintMaster", "*QXSeparations", "*QXSharpness",
-          "*QXPowerform", "*QXGlossAdjust", "*QXImageShift", "*QXManualFace", "*QXPresentationM",
-          "*QXPPTSlide", "*QXRaster", "*QXSlipsheet", "*QXTonerReduce", "*QXTranspInterlv",
-          "*QXOverprint", "*QXFaceDownPrint", "*QXZFold", "*QXFold", "*QXTwoRepeat", "*QXRIPBooklet",
-          "*QXBklt", "*QXCopierBooklet", "*QXCentering"},
-         {318, 135, 19}},
-        {92,
-         {"*QXPunchEdge", "*QXSort", "*Duplex", "*QXPowerForm", "*QXTonerSave", "*QXMediaCoatType"},
-         {22, 70, 0}},
+        {qx::IconRuleTable, 472, ascii_list(qx::cases::kIconRuleKeywords), {318, 135, 19}},
+        {qx::NewIconRuleTable, 92, ascii_list(qx::cases::kNewIconRuleKeywords), {22, 70, 0}},
     };
     std::set<std::string> seen;
     for (int i = 0; i < 2; ++i) {
         const Table& t = tables()[i];
         SCOPED_TRACE(t.name);
-        EXPECT_EQ(t.rules.size(), expect[i].rows);
-        const auto keywords = keywords_in_order(t);
+        EXPECT_EQ(t.rules.size(), expect[i].row_count);
+        const auto keywords = keywords_in_order(expect[i].rows);
         EXPECT_EQ(keywords, expect[i].keywords);
         for (const auto& k : keywords) EXPECT_TRUE(seen.insert(k).second) << k << " stands in both tables";
         std::size_t by_pairs[3] = {};

@@ -1,11 +1,13 @@
-// The public header repeats the row layout for hosts written in C; both
-// declarations must describe the same bytes.
+// The public header repeats the row layout and the placement numbers for
+// hosts written in C; both declarations must describe the same bytes and
+// numbers.
 #include "qxlang.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 
+#include "dialog_tables.h"
 #include "feature_entry.h"
 
 namespace {
@@ -21,6 +23,10 @@ static_assert(offsetof(::FeatureEntry, value) == offsetof(qx::FeatureEntry, valu
 static_assert(offsetof(::FeatureEntry, reserved) == offsetof(qx::FeatureEntry, reserved));
 static_assert(sizeof(::FeatureCondition) == sizeof(qx::FeatureCondition));
 static_assert(offsetof(::FeatureCondition, option) == offsetof(qx::FeatureCondition, option));
+
+static_assert(QXLANG_PLACEMENT_INSTALLABLE_OPTIONS == qx::kPlacementInstallableOptions);
+static_assert(QXLANG_PLACEMENT_COPIES == qx::kPlacementCopies);
+static_assert(QXLANG_PLACEMENT_SHORTCUT == qx::kPlacementShortCut);
 
 TEST(PublicHeader, StringFieldWidthAgrees) {
     EXPECT_EQ(QXLANG_STRING_FIELD, qx::kStringField);

@@ -1,6 +1,8 @@
-// The keys under which the host asks for dialog templates: its property
-// pages, its named dialogs, and the printer-description keywords (with the
-// sub-page option where one applies) that have a panel of their own.
+// The keys under which the host asks for dialog templates: the property
+// pages, the named dialogs, and the printer-description keywords (with the
+// sub-page option where one applies) that have a panel of their own. They are
+// the keys of the library's dialog tables, read from the portable core that
+// the host links; the answers come from the loaded library alone.
 #pragma once
 
 #include <span>

@@ -1,61 +1,24 @@
 #include "icon_keywords.h"
 
+#include <vector>
+
+#include "icon_tables.h"
+#include "table_keys.h"
+#include "wide_chars.h"
+
 namespace qxhost {
-namespace {
 
-constexpr const wchar_t* kKeywords[] = {
-    L"*QXOutputOrder",
-    L"*QXOutputFeed",
-    L"*QXStaple",
-    L"*QXSorter",
-    L"*QXSortStaple",
-    L"*QXCollate",
-    L"*QXSortCollate",
-    L"*QXDuplex",
-    L"*QXStapler",
-    L"*QXStapleSetup",
-    L"*QXPunch",
-    L"*Slipsheet",
-    L"*QXHPBlack",
-    L"*QXCompression",
-    L"*QXTrapping",
-    L"*QXHTScreen",
-    L"*QXImageEnhance",
-    L"*QXEdgeTag",
-    L"*QXOffset",
-    L"*QXRipAndPrint",
-    L"*QXPrintMaster",
-    L"*QXSeparations",
-    L"*QXSharpness",
-    L"*QXPowerform",
-    L"*QXGlossAdjust",
-    L"*QXImageShift",
-    L"*QXManualFace",
-    L"*QXPresentationM",
-    L"*QXPPTSlide",
-    L"*QXRaster",
-    L"*QXSlipsheet",
-    L"*QXTonerReduce",
-    L"*QXTranspInterlv",
-    L"*QXOverprint",
-    L"*QXFaceDownPrint",
-    L"*QXZFold",
-    L"*QXFold",
-    L"*QXTwoRepeat",
-    L"*QXRIPBooklet",
-    L"*QXBklt",
-    L"*QXCopierBooklet",
-    L"*QXCentering",
-    L"*QXPunchEdge",
-    L"*QXSort",
-    L"*Duplex",
-    L"*QXPowerForm",
-    L"*QXTonerSave",
-    L"*QXMediaCoatType",
-};
-
-}  // namespace
-
-std::span<const wchar_t* const> icon_keywords() { return kKeywords; }
+// The keywords of the two icon rule tables in the order of their first rows.
+std::span<const wchar_t* const> icon_keywords() {
+    static const std::vector<const wchar_t*> keywords = [] {
+        std::vector<const qx::FeatureEntry*> rows;
+        qx::add_first_rows(qx::IconRuleTable, qx::KeyOf::keyword, rows);
+        qx::add_first_rows(qx::NewIconRuleTable, qx::KeyOf::keyword, rows);
+        std::vector<const wchar_t*> found;
+        for (const qx::FeatureEntry* row : rows) found.push_back(qx::as_wide(row->keyword));
+        return found;
+    }();
+    return keywords;
+}
 
 }  // namespace qxhost

@@ -8,7 +8,7 @@ namespace qxhost {
 namespace {
 
 std::wstring text_of(const qxlang_wchar* field) {
-    return field_text(reinterpret_cast<const WCHAR*>(field), QXLANG_STRING_FIELD);
+    return field_text(field, QXLANG_STRING_FIELD);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "icon_rules.h"
-#include "icon_tables.h"
+#include "handed_table.h"
 #include "queries.h"
 #include "text.h"
 

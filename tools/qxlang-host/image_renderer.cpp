@@ -144,7 +144,7 @@ RenderedCursor render_cursor_image(std::span<const std::uint8_t> bytes, const Pi
 }
 
 Image render_bitmap(HMODULE library, const ResourceName& name) {
-    auto bitmap = static_cast<HBITMAP>(LoadImageW(library, name.as_parameter(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    auto bitmap = static_cast<HBITMAP>(LoadImageW(library, name.raw(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     if (bitmap == nullptr) throw HostError("the platform does not load the bitmap: " + system_message(GetLastError()));
     BITMAP header{};
     GetObjectW(bitmap, sizeof(header), &header);

@@ -5,10 +5,15 @@
 #include <windows.h>
 
 #include <string>
+#include <type_traits>
 
 #include "qxlang.h"
 
 namespace qxhost {
+
+// The header's text type is the platform's: the host passes its wide strings
+// to the library as they are.
+static_assert(std::is_same_v<qxlang_wchar, wchar_t>);
 
 class LanguageLibrary {
 public:

@@ -26,8 +26,6 @@ std::string anchor_of(const char* kind, const ResourceName& name) { return std::
 
 namespace {
 
-const qxlang_wchar* arg(const wchar_t* text) { return reinterpret_cast<const qxlang_wchar*>(text); }
-
 class Preview {
 public:
     Preview(const LanguageLibrary& library, const PreviewRequest& request)
@@ -126,7 +124,7 @@ void Preview::render_sheets() {
         std::vector<SheetPage> pages;
         for (const DialogKey& key : dialog_keys()) {
             if (key.kind != KeyKind::page) continue;
-            WORD id = resource_of(table.pcl, table.alternate, arg(key.key), nullptr);
+            WORD id = resource_of(table.pcl, table.alternate, key.key, nullptr);
             if (id == 0 || FindResourceW(library_.module(), MAKEINTRESOURCEW(id), RT_DIALOG) == nullptr) continue;
             auto known = std::find_if(sheet.pages.begin(), sheet.pages.end(), [&](const SheetPageFigure& p) { return p.template_id == id; });
             if (known == sheet.pages.end()) {
@@ -135,7 +133,7 @@ void Preview::render_sheets() {
                 known = std::prev(sheet.pages.end());
             }
             known->keys.push_back(utf8(key.key));
-            auto icon = WORD(page_icon(arg(key.key)));
+            auto icon = WORD(page_icon(key.key));
             if (known->icon_id == 0 && icon != 0 &&
                 FindResourceW(library_.module(), MAKEINTRESOURCEW(icon), RT_GROUP_ICON) != nullptr) {
                 known->icon_id = icon;
@@ -174,7 +172,7 @@ void Preview::render_sheets() {
 
 void Preview::render_dialogs() {
     for (const Resource& resource : resources_) {
-        if (resource.type != ResourceName{5, {}}) continue;
+        if (resource.type != ResourceName(RT_DIALOG)) continue;
         if (resource.name.is_number() && sheet_templates_.contains(resource.name.number)) continue;
         DialogFigure figure{resource.name, {}, {}, {}};
         if (resource.name.is_number()) figure.named_by = template_keys_[resource.name.number];
@@ -190,7 +188,7 @@ void Preview::render_dialogs() {
 
 void Preview::render_icons() {
     for (const Resource& resource : resources_) {
-        if (resource.type != ResourceName{14, {}}) continue;
+        if (resource.type != ResourceName(RT_GROUP_ICON)) continue;
         IconFigure figure{resource.name, {}, icon_rules_[resource.name.display()]};
         std::string what = "icon " + utf8(resource.name.display());
         try {
@@ -216,7 +214,7 @@ void Preview::render_icons() {
 
 void Preview::render_cursors() {
     for (const Resource& resource : resources_) {
-        if (resource.type != ResourceName{12, {}}) continue;
+        if (resource.type != ResourceName(RT_GROUP_CURSOR)) continue;
         std::string what = "cursor " + utf8(resource.name.display());
         try {
             std::vector<DirectoryEntry> entries = read_group_directory(resource.bytes, true);
@@ -242,7 +240,7 @@ void Preview::render_cursors() {
 
 void Preview::render_bitmaps() {
     for (const Resource& resource : resources_) {
-        if (resource.type != ResourceName{2, {}}) continue;
+        if (resource.type != ResourceName(RT_BITMAP)) continue;
         BitmapFigure figure{resource.name, {}, {}};
         std::wstring file = L"bitmap-" + resource.name.display() + L".png";
         figure.rendering = attempt(file, "bitmap " + utf8(resource.name.display()), [&] {
@@ -255,11 +253,11 @@ void Preview::render_bitmaps() {
 
 void Preview::read_strings() {
     for (const Resource& resource : resources_) {
-        if (resource.type == ResourceName{24, {}}) {
+        if (resource.type == ResourceName(RT_MANIFEST)) {
             gallery_.manifest = wide(std::string_view(reinterpret_cast<const char*>(resource.bytes.data()), resource.bytes.size()));
             continue;
         }
-        if (resource.type != ResourceName{6, {}} || !resource.name.is_number()) continue;
+        if (resource.type != ResourceName(RT_STRING) || !resource.name.is_number()) continue;
         // A block holds 16 counted strings; block n starts at string 16 (n - 1).
         std::size_t at = 0;
         for (unsigned entry = 0; entry < 16 && at + 2 <= resource.bytes.size(); ++entry) {
@@ -282,28 +280,30 @@ void Preview::take_inventory() {
         row.language = resource.language;
         row.size = resource.bytes.size();
         row.key = utf8(resource.type.display()) + "-" + utf8(resource.name.display());
-        WORD type = resource.type.is_number() ? resource.type.number : 0;
-        switch (type) {
-            case 5:
-                row.anchor = resource.name.is_number() && sheet_templates_.contains(resource.name.number)
-                                 ? anchor_of("page", resource.name)
-                                 : anchor_of("dialog", resource.name);
-                break;
-            case 14: row.anchor = anchor_of("icon", resource.name); break;
-            case 12: row.anchor = anchor_of("cursor", resource.name); break;
-            case 2: row.anchor = anchor_of("bitmap", resource.name); break;
-            case 6: row.anchor = "strings"; break;
-            case 16: row.anchor = "facts"; break;
-            case 24: row.anchor = "manifest"; break;
-            case 3:
-                for (const IconFigure& icon : gallery_.icons)
-                    for (const IconImageFigure& image : icon.images)
-                        if (resource.name.is_number() && image.entry.image_id == resource.name.number) row.anchor = anchor_of("icon", icon.name);
-                break;
-            case 1:
-                for (const CursorFigure& cursor : gallery_.cursors)
-                    if (resource.name.is_number() && cursor.entry.image_id == resource.name.number) row.anchor = anchor_of("cursor", cursor.name);
-                break;
+        const ResourceName& type = resource.type;
+        if (type == ResourceName(RT_DIALOG)) {
+            row.anchor = resource.name.is_number() && sheet_templates_.contains(resource.name.number)
+                             ? anchor_of("page", resource.name)
+                             : anchor_of("dialog", resource.name);
+        } else if (type == ResourceName(RT_GROUP_ICON)) {
+            row.anchor = anchor_of("icon", resource.name);
+        } else if (type == ResourceName(RT_GROUP_CURSOR)) {
+            row.anchor = anchor_of("cursor", resource.name);
+        } else if (type == ResourceName(RT_BITMAP)) {
+            row.anchor = anchor_of("bitmap", resource.name);
+        } else if (type == ResourceName(RT_STRING)) {
+            row.anchor = "strings";
+        } else if (type == ResourceName(RT_VERSION)) {
+            row.anchor = "facts";
+        } else if (type == ResourceName(RT_MANIFEST)) {
+            row.anchor = "manifest";
+        } else if (type == ResourceName(RT_ICON)) {
+            for (const IconFigure& icon : gallery_.icons)
+                for (const IconImageFigure& image : icon.images)
+                    if (resource.name.is_number() && image.entry.image_id == resource.name.number) row.anchor = anchor_of("icon", icon.name);
+        } else if (type == ResourceName(RT_CURSOR)) {
+            for (const CursorFigure& cursor : gallery_.cursors)
+                if (resource.name.is_number() && cursor.entry.image_id == resource.name.number) row.anchor = anchor_of("cursor", cursor.name);
         }
         gallery_.inventory.push_back(std::move(row));
     }

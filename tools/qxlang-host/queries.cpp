@@ -7,10 +7,8 @@
 namespace qxhost {
 namespace {
 
-const qxlang_wchar* arg(const std::wstring& text) { return reinterpret_cast<const qxlang_wchar*>(text.c_str()); }
-
 std::string quoted(const qxlang_wchar* text) {
-    return '"' + utf8(field_text(reinterpret_cast<const WCHAR*>(text), QXLANG_STRING_FIELD)) + '"';
+    return '"' + utf8(field_text(text, QXLANG_STRING_FIELD)) + '"';
 }
 
 }  // namespace
@@ -23,8 +21,8 @@ void run_dialog_query(const LanguageLibrary& library, const DialogQuery& query) 
     auto resource = library.function<QX_PFN_GetDlgResource>("GetDlgResource");
     auto location = library.function<QX_PFN_GetDlgLocation>("GetDlgLocation");
     auto flags = library.function<QX_PFN_GetDlgFlags>("GetDlgFlags");
-    const qxlang_wchar* key = arg(query.key);
-    const qxlang_wchar* option = query.option ? arg(*query.option) : nullptr;
+    const qxlang_wchar* key = query.key.c_str();
+    const qxlang_wchar* option = query.option ? query.option->c_str() : nullptr;
     int pcl = query.pcl ? 1 : 0;
     int alternate = query.alternate ? 1 : 0;
 
@@ -38,7 +36,7 @@ void run_dialog_query(const LanguageLibrary& library, const DialogQuery& query) 
 
 void run_page_query(const LanguageLibrary& library, const PageQuery& query) {
     auto icon_of = library.function<QX_PFN_GetPropSheetIconID>("GetPropSheetIconID");
-    unsigned icon = icon_of(arg(query.name));
+    unsigned icon = icon_of(query.name.c_str());
     std::string line = "icon " + std::to_string(icon);
     if (icon != 0 && !has_resource(library, icon, RT_GROUP_ICON)) line += " (the library has no such icon)";
     print(line);
@@ -48,7 +46,7 @@ void run_bidi_query(const LanguageLibrary& library, const BidiQuery& query) {
     auto info = library.function<QX_PFN_GetBiDiKeyWordInfo>("GetBiDiKeyWordInfo");
     qxlang_wchar first[QXLANG_STRING_FIELD] = {};
     qxlang_wchar second[QXLANG_STRING_FIELD] = {};
-    int found = info(arg(query.keyword), first, second);
+    int found = info(query.keyword.c_str(), first, second);
     print("found " + std::to_string(found));
     if (found != 0) {
         print("first " + quoted(first));

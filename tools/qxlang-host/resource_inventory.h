@@ -9,33 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "module_resources.h"
+
 namespace qxhost {
 
-// A resource type or name: a number, or an upper-case name.
-struct ResourceName {
-    WORD number = 0;
-    std::wstring text;  // empty for numbers
+using qx::res::Resource;
+using qx::res::ResourceName;
 
-    static ResourceName from(const wchar_t* name);
-    const wchar_t* as_parameter() const { return text.empty() ? MAKEINTRESOURCEW(number) : text.c_str(); }
-    bool is_number() const { return text.empty(); }
-    std::wstring display() const;  // "5011" or "MODIFIEDCHOOSECOLOR"
-    bool operator==(const ResourceName&) const = default;
-};
-
-struct Resource {
-    ResourceName type;
-    ResourceName name;
-    WORD language = 0;
-    std::span<const std::uint8_t> bytes;
-};
-
+// Throws HostError when the library's resources cannot be listed.
 std::vector<Resource> enumerate_resources(HMODULE module);
 
 // The bytes of a resource found by type and name; empty when absent.
-std::span<const std::uint8_t> resource_bytes(HMODULE module, const wchar_t* type, const wchar_t* name);
+using qx::res::resource_bytes;
 
-// "RT_DIALOG" and the like for the standard types, else the number.
+// "RT_DIALOG" and the like for the standard types, else the number or name.
 std::string type_label(const ResourceName& type);
 
 }  // namespace qxhost

@@ -5,13 +5,11 @@
 #include "dialog_keys.h"
 #include "icon_keywords.h"
 #include "icon_rules.h"
-#include "icon_tables.h"
+#include "handed_table.h"
 #include "text.h"
 
 namespace qxhost {
 namespace {
-
-const qxlang_wchar* arg(const wchar_t* text) { return reinterpret_cast<const qxlang_wchar*>(text); }
 
 struct KeyUse {
     const DialogKey* key;
@@ -33,9 +31,9 @@ std::map<WORD, std::vector<std::string>> templates_named_by_keys(const LanguageL
     auto resource_of = library.function<QX_PFN_GetDlgResource>("GetDlgResource");
     std::map<WORD, std::vector<KeyUse>> uses_by_id;
     for (const DialogKey& key : dialog_keys()) {
-        const qxlang_wchar* option = *key.option ? arg(key.option) : nullptr;
+        const qxlang_wchar* option = *key.option ? key.option : nullptr;
         for (const DialogTable& table : dialog_tables()) {
-            WORD id = resource_of(table.pcl, table.alternate, arg(key.key), option);
+            WORD id = resource_of(table.pcl, table.alternate, key.key, option);
             if (id == 0) continue;
             std::vector<KeyUse>& uses = uses_by_id[id];
             if (uses.empty() || uses.back().key != &key) uses.push_back({&key, {}});
@@ -75,7 +73,7 @@ std::map<std::wstring, std::vector<std::string>> icons_named_by_rules(const Lang
     auto page_icon = library.function<QX_PFN_GetPropSheetIconID>("GetPropSheetIconID");
     for (const DialogKey& key : dialog_keys()) {
         if (key.kind != KeyKind::page) continue;
-        unsigned icon = page_icon(arg(key.key));
+        unsigned icon = page_icon(key.key);
         if (icon != 0) named[std::to_wstring(icon)].push_back("tab icon of the page " + utf8(key.key));
     }
     return named;

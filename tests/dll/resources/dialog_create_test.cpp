@@ -41,10 +41,10 @@ TEST_P(DialogCreationTest, CreatesWithEveryControl) {
     ASSERT_NE(host.get(), nullptr);
     DialogTemplate parsed = load_dialog(library(), GetParam());
     ASSERT_FALSE(HasFailure());
-    auto bytes = load_resource(library(), MAKEINTRESOURCEW(5), GetParam().raw());
+    auto bytes = resource_bytes(library(), RT_DIALOG, GetParam(), kEditionLanguage);
 
     SetLastError(0);
-    HWND dialog = CreateDialogIndirectParamW(library(), static_cast<LPCDLGTEMPLATEW>(bytes.data),
+    HWND dialog = CreateDialogIndirectParamW(library(), reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()),
                                              host.get(), quiet_dialog, 0);
     ASSERT_NE(dialog, nullptr) << "error " << GetLastError();
 

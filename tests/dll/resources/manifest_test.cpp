@@ -15,9 +15,9 @@ namespace qx::test {
 namespace {
 
 TEST(Manifest, IsASideBySideManifestForCommonControlsSix) {
-    auto bytes = load_resource(library(), MAKEINTRESOURCEW(24), MAKEINTRESOURCEW(2), kManifestLanguage);
-    ASSERT_NE(bytes.data, nullptr);
-    std::string xml(static_cast<const char*>(bytes.data), bytes.size);
+    auto bytes = resource_bytes(library(), RT_MANIFEST, ResourceName(2), kManifestLanguage);
+    ASSERT_FALSE(bytes.empty());
+    std::string xml(bytes.begin(), bytes.end());
     EXPECT_NE(xml.find("Microsoft.Windows.Common-Controls"), std::string::npos);
     EXPECT_NE(xml.find("version=\"6.0.0.0\""), std::string::npos);
 

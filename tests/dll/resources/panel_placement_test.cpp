@@ -34,11 +34,11 @@ TEST(PanelPlacement, EmbeddedPanelsFitTheHiddenPlaceholderTheirPlacementNames) {
     for (const auto& p : kPlacements) {
         SCOPED_TRACE(p.panel);
         for (int pcl = 0; pcl <= 1; ++pcl) {
-            EXPECT_EQ(get_dlg_location(pcl, 0, w(p.key), w(L"")), p.placeholder);
-            EXPECT_EQ(get_dlg_resource(pcl, 0, w(p.key), w(L"")), p.panel);
+            EXPECT_EQ(get_dlg_location(pcl, 0, p.key, L""), p.placeholder);
+            EXPECT_EQ(get_dlg_resource(pcl, 0, p.key, L""), p.panel);
         }
-        DialogTemplate page = load_dialog(library(), ResourceName{true, p.page, {}});
-        DialogTemplate panel = load_dialog(library(), ResourceName{true, p.panel, {}});
+        DialogTemplate page = load_dialog(library(), ResourceName(p.page));
+        DialogTemplate panel = load_dialog(library(), ResourceName(p.panel));
         ASSERT_FALSE(HasFailure());
         auto frame = std::find_if(page.items.begin(), page.items.end(),
                                   [&](const DialogItem& i) { return i.signed_id() == p.placeholder; });

@@ -4,62 +4,23 @@
 
 #include <algorithm>
 
-namespace qx::test {
+namespace qx::res {
 
-ResourceName ResourceName::from(LPCWSTR raw) {
-    ResourceName n;
-    if (IS_INTRESOURCE(raw)) {
-        n.number = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(raw));
-    } else {
-        n.is_number = false;
-        n.name = raw;
-    }
-    return n;
-}
-
-std::string ResourceName::describe() const {
-    if (is_number) return std::to_string(number);
+std::string describe(const ResourceName& name) {
+    if (name.is_number()) return std::to_string(name.number);
     std::string ascii;
-    for (wchar_t c : name) ascii.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+    for (wchar_t c : name.text) ascii.push_back(c < 0x80 ? static_cast<char>(c) : '?');
     return "\"" + ascii + "\"";
 }
 
-namespace {
+}  // namespace qx::res
 
-BOOL CALLBACK on_language(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR context) {
-    reinterpret_cast<ResourceEntry*>(context)->languages.push_back(language);
-    return TRUE;
-}
+namespace qx::test {
 
-struct Walk {
-    std::vector<ResourceEntry> entries;
-};
-
-BOOL CALLBACK on_name(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR context) {
-    auto& walk = *reinterpret_cast<Walk*>(context);
-    ResourceEntry entry{ResourceName::from(type), ResourceName::from(name), {}};
-    EnumResourceLanguagesW(module, type, name, on_language, reinterpret_cast<LONG_PTR>(&entry));
-    walk.entries.push_back(std::move(entry));
-    return TRUE;
-}
-
-BOOL CALLBACK on_type(HMODULE module, LPWSTR type, LONG_PTR context) {
-    EnumResourceNamesW(module, type, on_name, context);
-    return TRUE;
-}
-
-}  // namespace
-
-std::vector<ResourceEntry> enumerate_resources(HMODULE module) {
-    Walk walk;
-    EnumResourceTypesW(module, on_type, reinterpret_cast<LONG_PTR>(&walk));
-    return walk.entries;
-}
-
-std::vector<ResourceName> names_of_type(const std::vector<ResourceEntry>& all, uint16_t type) {
+std::vector<ResourceName> names_of_type(const std::vector<Resource>& all, const ResourceName& type) {
     std::vector<ResourceName> names;
-    for (const auto& e : all)
-        if (e.type.is_number && e.type.number == type) names.push_back(e.name);
+    for (const auto& r : all)
+        if (r.type == type) names.push_back(r.name);
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -108,21 +69,13 @@ const std::vector<uint16_t>& expected_string_blocks() {
     return blocks;
 }
 
-ResourceBytes load_resource(HMODULE module, LPCWSTR type, LPCWSTR name, LANGID language) {
-    HRSRC found = FindResourceExW(module, type, name, language);
-    if (found == nullptr) return {};
-    HGLOBAL loaded = LoadResource(module, found);
-    if (loaded == nullptr) return {};
-    return {LockResource(loaded), SizeofResource(module, found)};
-}
-
 DialogTemplate load_dialog(HMODULE module, const ResourceName& name) {
     DialogTemplate parsed;
-    auto bytes = load_resource(module, MAKEINTRESOURCEW(5), name.raw());
-    EXPECT_NE(bytes.data, nullptr) << "no dialog template " << name.describe();
-    if (bytes.data != nullptr)
-        EXPECT_TRUE(parse_dialog_template(bytes.data, bytes.size, parsed))
-            << "dialog template " << name.describe() << " does not parse";
+    auto bytes = resource_bytes(module, RT_DIALOG, name, kEditionLanguage);
+    EXPECT_FALSE(bytes.empty()) << "no dialog template " << describe(name);
+    if (!bytes.empty())
+        EXPECT_TRUE(parse_dialog_template(bytes.data(), bytes.size(), parsed))
+            << "dialog template " << describe(name) << " does not parse";
     return parsed;
 }
 

@@ -1,5 +1,5 @@
-// The resource set of the loaded library as the platform's resource
-// enumeration reports it, and the edition's expected inventory.
+// The edition's expected inventory, and its dialog templates as the tests
+// read them; the resources themselves come from the shared enumeration.
 #pragma once
 
 #include <windows.h>
@@ -10,6 +10,15 @@
 #include <vector>
 
 #include "dialog_template.h"
+#include "module_resources.h"
+
+namespace qx::res {
+
+// How the tests and GoogleTest name a type or identifier: 5011, "MODIFIEDCHOOSECOLOR".
+std::string describe(const ResourceName& name);
+inline void PrintTo(const ResourceName& name, std::ostream* out) { *out << describe(name); }
+
+}  // namespace qx::res
 
 namespace qx::test {
 
@@ -18,33 +27,13 @@ using qx::dlg::DialogTemplate;
 using qx::dlg::parse_dialog_template;
 using qx::dlg::SzOrOrd;
 
-// A type or identifier: a number, or a name.
-struct ResourceName {
-    bool is_number = true;
-    uint16_t number = 0;
-    std::wstring name;
-
-    static ResourceName from(LPCWSTR raw);
-    LPCWSTR raw() const { return is_number ? MAKEINTRESOURCEW(number) : name.c_str(); }
-    std::string describe() const;
-    bool operator==(const ResourceName&) const = default;
-    auto operator<=>(const ResourceName&) const = default;
-};
-
-// How GoogleTest names a template in its messages.
-inline void PrintTo(const ResourceName& name, std::ostream* out) { *out << name.describe(); }
-
-struct ResourceEntry {
-    ResourceName type;
-    ResourceName name;
-    std::vector<LANGID> languages;
-};
-
-// Every type, identifier and language of `module`, in enumeration order.
-std::vector<ResourceEntry> enumerate_resources(HMODULE module);
+using qx::res::Resource;
+using qx::res::ResourceName;
+using qx::res::enumerate_resources;
+using qx::res::resource_bytes;
 
 // Identifiers of one type, sorted.
-std::vector<ResourceName> names_of_type(const std::vector<ResourceEntry>& all, uint16_t type);
+std::vector<ResourceName> names_of_type(const std::vector<Resource>& all, const ResourceName& type);
 
 constexpr LANGID kEditionLanguage = MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED);  // 0x0804
 constexpr LANGID kManifestLanguage = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);         // 0x0409
@@ -55,14 +44,6 @@ inline constexpr wchar_t kColorChooserTemplate[] = L"MODIFIEDCHOOSECOLOR";
 
 // The 48 string-table blocks (block n holds strings 16(n-1) .. 16n-1).
 const std::vector<uint16_t>& expected_string_blocks();
-
-// The bytes of one resource of the library, or an empty span when absent.
-struct ResourceBytes {
-    const void* data = nullptr;
-    DWORD size = 0;
-};
-ResourceBytes load_resource(HMODULE module, LPCWSTR type, LPCWSTR name,
-                            LANGID language = kEditionLanguage);
 
 // A dialog template of the library, parsed; fails the calling test when the
 // template is absent or malformed.

@@ -8,8 +8,8 @@ namespace qx::test {
 
 std::vector<ResourceName> all_dialog_templates() {
     std::vector<ResourceName> names;
-    for (auto n : expected_dialog_numbers()) names.push_back(ResourceName{true, n, {}});
-    names.push_back(ResourceName{false, 0, kColorChooserTemplate});
+    for (auto n : expected_dialog_numbers()) names.push_back(ResourceName(n));
+    names.push_back(ResourceName(kColorChooserTemplate));
     return names;
 }
 
@@ -25,7 +25,7 @@ TemplateRole role_of(const ResourceName& name) {
         IDD_KW_PRINT_TIME,   IDD_KW_DESTINATION,   IDD_KW_VV_PREFERENCE, IDD_KW_MASTER,
         IDD_KW_BOOK_SIZES,   IDD_INSTALLABLE_OPTIONS_TEMPLATE,           IDD_KW_FINISHING,
         IDD_KW_OUTPUT,       IDD_KW_QUALITY};
-    if (!name.is_number) return TemplateRole::ModalDialog;
+    if (!name.is_number()) return TemplateRole::ModalDialog;
     if (std::find(std::begin(pages), std::end(pages), name.number) != std::end(pages))
         return TemplateRole::PropertyPage;
     if (std::find(std::begin(panels), std::end(panels), name.number) != std::end(panels))
@@ -34,7 +34,7 @@ TemplateRole role_of(const ResourceName& name) {
 }
 
 std::string test_name_of(const ResourceName& name) {
-    if (name.is_number) return "Dialog" + std::to_string(name.number);
+    if (name.is_number()) return "Dialog" + std::to_string(name.number);
     return "ModifiedChooseColor";
 }
 

@@ -1,4 +1,4 @@
-#include "icon_tables.h"
+#include "handed_table.h"
 
 namespace qxhost {
 
@@ -6,7 +6,7 @@ HandedTable icon_table_for(const LanguageLibrary& library, const std::wstring& k
     auto table_of = library.function<QX_PFN_GetIconResourceTable>("GetIconResourceTable");
     const FeatureEntry* rows = nullptr;
     std::uint16_t count = 0;
-    table_of(0, 0, &rows, &count, reinterpret_cast<const qxlang_wchar*>(keyword.c_str()));
+    table_of(0, 0, &rows, &count, keyword.c_str());
     const FeatureEntry* fallback = nullptr;
     std::uint16_t fallback_count = 0;
     table_of(0, 0, &fallback, &fallback_count, nullptr);
