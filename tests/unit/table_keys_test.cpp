@@ -49,9 +49,16 @@ TEST(TableKeys, JoiningTablesAddsOnlyNewKeys) {
 
 using Key = std::pair<std::u16string, std::u16string>;
 
+// The keys are ASCII: each code unit is one character.
 std::string shown(const Key& key) {
-    std::string text = "\"" + std::string(key.first.begin(), key.first.end()) + "\"";
-    if (!key.second.empty()) text += " with " + std::string(key.second.begin(), key.second.end());
+    std::string text;
+    text.push_back('"');
+    for (char16_t unit : key.first) text.push_back(static_cast<char>(unit));
+    text.push_back('"');
+    if (!key.second.empty()) {
+        text.append(" with ");
+        for (char16_t unit : key.second) text.push_back(static_cast<char>(unit));
+    }
     return text;
 }
 

@@ -73,9 +73,10 @@ DialogTemplate load_dialog(HMODULE module, const ResourceName& name) {
     DialogTemplate parsed;
     auto bytes = resource_bytes(module, RT_DIALOG, name, kEditionLanguage);
     EXPECT_FALSE(bytes.empty()) << "no dialog template " << describe(name);
-    if (!bytes.empty())
+    if (!bytes.empty()) {
         EXPECT_TRUE(parse_dialog_template(bytes.data(), bytes.size(), parsed))
             << "dialog template " << describe(name) << " does not parse";
+    }
     return parsed;
 }
 
