@@ -115,6 +115,32 @@ std::wstring template_caption(HMODULE module, WORD id) {
     }
 }
 
+namespace {
+
+// The order in which a driver's UI shows its pages: the main printing page
+// (the one with a page icon) first, the about page last, and the others in
+// the order the tables name them.
+void order_pages(std::vector<SheetPageFigure>& figures, std::vector<SheetPage>& pages) {
+    auto rank = [](const SheetPageFigure& page) {
+        if (page.icon_id != 0) return 0;
+        return std::find(page.keys.begin(), page.keys.end(), "QXPPAbout") != page.keys.end() ? 2 : 1;
+    };
+    std::vector<std::size_t> order(figures.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return rank(figures[a]) < rank(figures[b]); });
+    std::vector<SheetPageFigure> sorted_figures;
+    std::vector<SheetPage> sorted_pages;
+    for (std::size_t i : order) {
+        sorted_figures.push_back(std::move(figures[i]));
+        sorted_pages.push_back(pages[i]);
+    }
+    figures = std::move(sorted_figures);
+    pages = std::move(sorted_pages);
+}
+
+}  // namespace
+
 void Preview::render_sheets() {
     auto resource_of = library_.function<QX_PFN_GetDlgResource>("GetDlgResource");
     auto page_icon = library_.function<QX_PFN_GetPropSheetIconID>("GetPropSheetIconID");
@@ -140,6 +166,7 @@ void Preview::render_sheets() {
                 pages[std::size_t(known - sheet.pages.begin())].icon_id = icon;
             }
         }
+        order_pages(sheet.pages, pages);
         for (const SheetFigure& earlier : gallery_.sheets) {
             bool same = earlier.pages.size() == sheet.pages.size() &&
                         std::equal(earlier.pages.begin(), earlier.pages.end(), sheet.pages.begin(),
