@@ -12,6 +12,8 @@
 
 #include "dialog_ids.h"
 #include "feature_row.h"
+#include "key_index.h"
+#include "key_rule.h"
 
 namespace qx {
 namespace {
@@ -198,6 +200,18 @@ constexpr auto PclDialogTable = join(kCommonRows, kPclRows);
 // The PCL alternate table answers exactly as the main one.
 constexpr auto PclAltDialogTable = PclDialogTable;
 
+// The indexes, from the same rows; the two PCL tables hold the same rows in
+// the same order and share one.
+constexpr auto PsDialogIndex = make_key_index<256, PsDialogTable.size()>(PsDialogTable);
+constexpr auto PsAltDialogIndex = make_key_index<256, PsAltDialogTable.size()>(PsAltDialogTable);
+constexpr auto PclDialogIndex = make_key_index<128, PclDialogTable.size()>(PclDialogTable);
+static_assert(std::equal(PclDialogTable.begin(), PclDialogTable.end(), PclAltDialogTable.begin(),
+                         [](const FeatureEntry& a, const FeatureEntry& b) {
+                             return keys_equal(a.keyword, b.keyword) && keys_equal(a.option, b.option) &&
+                                    a.resourceId == b.resourceId && a.placement == b.placement &&
+                                    a.value == b.value;
+                         }));
+
 static_assert(PsDialogTable.size() == 121);
 static_assert(PsAltDialogTable.size() == 122);
 static_assert(PclDialogTable.size() == 81);
@@ -212,6 +226,17 @@ std::span<const FeatureEntry> dialog_table(int pcl, int alternate) noexcept {
     }
     return alternate == 0 ? std::span<const FeatureEntry>(PclDialogTable)
                           : std::span<const FeatureEntry>(PclAltDialogTable);
+}
+
+KeyIndexView dialog_index(int pcl, int alternate) noexcept {
+    if (pcl == 0) {
+        return alternate == 0 ? PsDialogIndex.view() : PsAltDialogIndex.view();
+    }
+    return PclDialogIndex.view();
+}
+
+std::size_t dialog_index_bytes() noexcept {
+    return sizeof PsDialogIndex + sizeof PsAltDialogIndex + sizeof PclDialogIndex;
 }
 
 }  // namespace qx

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "feature_entry.h"
+#include "key_index.h"
 #include "resource.h"
 
 namespace qx {
@@ -20,5 +21,9 @@ inline constexpr std::uint32_t kPageFlags = 8;
 
 // `pcl` and `alternate` choose the table by zero against nonzero.
 std::span<const FeatureEntry> dialog_table(int pcl, int alternate) noexcept;
+
+// The index beside that table (key_index.h), and the bytes all of them take.
+KeyIndexView dialog_index(int pcl, int alternate) noexcept;
+std::size_t dialog_index_bytes() noexcept;
 
 }  // namespace qx

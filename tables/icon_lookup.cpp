@@ -5,11 +5,10 @@
 
 namespace qx {
 
+// Through the index; the answer is that of scan::holds_keyword over the rows.
 std::span<const FeatureEntry> icon_resource_table(const char16_t* keyword) noexcept {
-    for (const FeatureEntry& row : IconRuleTable) {
-        if (keys_equal(row.keyword, keyword)) {
-            return IconRuleTable;
-        }
+    if (first_row_of(IconRuleIndex.view(), IconRuleTable, keyword) != kNoRow) {
+        return IconRuleTable;
     }
     return NewIconRuleTable;
 }

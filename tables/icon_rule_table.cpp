@@ -489,4 +489,7 @@ QX_SECTION("QxIco") constexpr FeatureEntry IconRuleTable[] = {
 
 static_assert(std::size(IconRuleTable) == kIconRuleRows);
 
+// Beside the table, not in its section: QxIco holds the rows alone.
+constexpr IconRuleIndexType IconRuleIndex = make_key_index<128, 0>(IconRuleTable);
+
 }  // namespace qx

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "feature_entry.h"
+#include "key_index.h"
 
 namespace qx {
 
@@ -14,5 +15,10 @@ inline constexpr std::size_t kNewIconRuleRows = 92;
 
 extern const FeatureEntry IconRuleTable[kIconRuleRows];
 extern const FeatureEntry NewIconRuleTable[kNewIconRuleRows];
+
+// The keywords of IconRuleTable (key_index.h), computed from its rows; only
+// whether a keyword is there is asked, so no row chain is kept.
+using IconRuleIndexType = KeyIndex<128, 0>;
+extern const IconRuleIndexType IconRuleIndex;
 
 }  // namespace qx
