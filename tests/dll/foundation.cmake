@@ -46,3 +46,7 @@ set_tests_properties(dll_package PROPERTIES TIMEOUT 300)
 add_test(NAME library_stack_protected
   COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DARCHIVE=$<TARGET_FILE:qxlang_core>
           -P ${PROJECT_SOURCE_DIR}/cmake/check-stack-protected.cmake)
+
+# The lookups through their index against the linear scan over the same rows.
+qxlang_dll_test(dll_index_agreement index_agreement_test.cpp)
+target_link_libraries(dll_index_agreement PRIVATE qxlang_core)
