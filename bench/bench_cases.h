@@ -4,6 +4,8 @@
 //
 // - The reference scan walks the same rows and asks a string comparison that
 //   the caller supplies (the platform's lstrcmpW under Windows).
+// - The linear scan is the core's own (linear_scan.h): the exact code-unit
+//   comparison, row by row, that the indexed lookups are held to.
 // - The floor reads only the first code unit of every row that the lookup
 //   visits: the cost of walking the rows, with no comparison at all.
 #pragma once
@@ -35,6 +37,7 @@ struct DialogRequest {
 
 inline constexpr DialogRequest kDialogRequests[] = {
     {"hit", u"*QX_LAYOUT", u""},
+    {"hit_last_row", u"QXPPPostscript", u""},  // the last row of the PostScript table
     {"miss", u"*QXNoSuchKey", u""},
 };
 

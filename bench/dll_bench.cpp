@@ -13,7 +13,9 @@
 
 #include "bench_cases.h"
 #include "dialog_tables.h"
+#include "icon_tables.h"
 #include "key_rule.h"
+#include "linear_scan.h"
 #include "qxlang.h"
 #include "wide_chars.h"
 
@@ -89,6 +91,12 @@ int main() {
     const std::span<const qx::FeatureEntry> icon_rows(reinterpret_cast<const qx::FeatureEntry*>(handed_out), count);
     const std::span<const qx::FeatureEntry> dialog_rows = qx::dialog_table(0, 0);
 
+    // The bytes of the indexes beside the tables, for the size breakdown.
+    std::printf("index_bytes %zu\n", qx::dialog_index_bytes() + sizeof qx::IconRuleIndex);
+    std::size_t dialog_bytes = 0;
+    for (int t = 0; t < 4; ++t) dialog_bytes += qx::dialog_table(t / 2, t % 2).size_bytes();
+    std::printf("dialog_table_bytes %zu\n", dialog_bytes);
+
     for (const IconRequest& r : kIconRequests) {
         const std::string name = std::string("GetIconResourceTable/") + r.name;
         const WCHAR* keyword = as_wide(r.keyword);
@@ -100,6 +108,11 @@ int main() {
             opaque(table);
         });
         const char16_t* key = r.keyword;
+        measure(name + "/scan", [&] {
+            opaque(key);
+            bool held = qx::scan::holds_keyword(icon_rows, key);
+            opaque(held);
+        });
         measure(name + "/reference", [&] {
             opaque(key);
             bool held = icon_table_holds(icon_rows, key, platform_equal);
@@ -123,6 +136,11 @@ int main() {
             opaque(id);
         });
         const char16_t* key16 = r.key;
+        measure(name + "/scan", [&] {
+            opaque(key16);
+            const qx::FeatureEntry* row = qx::scan::dialog_row(dialog_rows, key16, r.option);
+            opaque(row);
+        });
         measure(name + "/reference", [&] {
             opaque(key16);
             uint16_t id = dialog_scan(dialog_rows, key16, r.option, platform_equal, platform_empty);

@@ -10,6 +10,7 @@
 #include "icon_lookup.h"
 #include "icon_tables.h"
 #include "key_rule.h"
+#include "linear_scan.h"
 
 namespace {
 
@@ -23,6 +24,13 @@ void icon_ours(benchmark::State& state, const char16_t* keyword) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(keyword);
         benchmark::DoNotOptimize(qx::icon_resource_table(keyword).data());
+    }
+}
+
+void icon_scan(benchmark::State& state, const char16_t* keyword) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(keyword);
+        benchmark::DoNotOptimize(qx::scan::holds_keyword(qx::IconRuleTable, keyword));
     }
 }
 
@@ -49,6 +57,14 @@ void dialog_ours(benchmark::State& state, const char16_t* key, const char16_t* o
     }
 }
 
+void dialog_scan_exact(benchmark::State& state, const char16_t* key, const char16_t* option) {
+    const auto rows = qx::dialog_table(0, 0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(key);
+        benchmark::DoNotOptimize(qx::scan::dialog_row(rows, key, option));
+    }
+}
+
 void dialog_reference(benchmark::State& state, const char16_t* key, const char16_t* option) {
     const auto rows = qx::dialog_table(0, 0);
     for (auto _ : state) {
@@ -71,12 +87,14 @@ const bool registered = [] {
     for (const IconRequest& r : kIconRequests) {
         const std::string name = std::string("GetIconResourceTable/") + r.name;
         benchmark::RegisterBenchmark((name + "/ours").c_str(), icon_ours, r.keyword);
+        benchmark::RegisterBenchmark((name + "/scan").c_str(), icon_scan, r.keyword);
         benchmark::RegisterBenchmark((name + "/reference").c_str(), icon_reference, r.keyword);
         benchmark::RegisterBenchmark((name + "/floor").c_str(), icon_floor, r.keyword);
     }
     for (const DialogRequest& r : kDialogRequests) {
         const std::string name = std::string("GetDlgResource/") + r.name;
         benchmark::RegisterBenchmark((name + "/ours").c_str(), dialog_ours, r.key, r.option);
+        benchmark::RegisterBenchmark((name + "/scan").c_str(), dialog_scan_exact, r.key, r.option);
         benchmark::RegisterBenchmark((name + "/reference").c_str(), dialog_reference, r.key, r.option);
         benchmark::RegisterBenchmark((name + "/floor").c_str(), dialog_floor, r.key, r.option);
     }
