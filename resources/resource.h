@@ -399,5 +399,7 @@
 #define IDC_COPIES_RANGE                     2315
 /* IDD_COLOR_SETTINGS */
 #define IDC_COLOR_SPOT_BY_NAME               2316
+/* IDD_KW_COPIES */
+#define IDC_COPIES_COLLATE                   2317
 
 #endif /* QXLANG_RESOURCE_H */

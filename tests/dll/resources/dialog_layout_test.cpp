@@ -2,8 +2,13 @@
 // for, its font, and a layout that a Chinese Windows user can work with.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+#include <commctrl.h>
+
 #include <map>
 #include <set>
+
+#include "dialog_ids.h"
 
 #include "loaded_library.h"
 #include "template_names.h"
@@ -55,6 +60,14 @@ bool takes_input(const DialogItem& item) {
     DWORD type = button_type(item);
     return type == BS_AUTOCHECKBOX || type == BS_CHECKBOX || type == BS_AUTORADIOBUTTON ||
            type == BS_RADIOBUTTON || type == BS_AUTO3STATE || type == BS_3STATE;
+}
+
+bool is_updown(const DialogItem& item) { return item.class_name() == L"MSCTLS_UPDOWN32"; }
+
+// An up-down control that takes the control before it as its buddy and aligns
+// to it is drawn over the buddy's right end, wherever its template puts it.
+bool sits_on_buddy(const DialogItem& item) {
+    return is_updown(item) && (item.style & UDS_AUTOBUDDY) && (item.style & UDS_ALIGNRIGHT);
 }
 
 // What the user sees of a control: a drop-down combo box shows its edit field
@@ -115,8 +128,9 @@ TEST_P(DialogTemplateTest, HasTheStyleOfItsRole) {
             EXPECT_TRUE(has_caption);
             EXPECT_TRUE(std::any_of(tmpl_.caption.begin(), tmpl_.caption.end(), is_cjk))
                 << "tab caption " << narrow(tmpl_.caption);
-            EXPECT_EQ(tmpl_.cx, 252);
-            EXPECT_EQ(tmpl_.cy, 218);
+            // A sheet takes the size of its largest page: all pages have one size.
+            EXPECT_EQ(tmpl_.cx, 400);
+            EXPECT_EQ(tmpl_.cy, 300);
             break;
         case TemplateRole::Panel:
             EXPECT_TRUE(tmpl_.style & WS_CHILD);
@@ -135,6 +149,20 @@ TEST_P(DialogTemplateTest, HasTheStyleOfItsRole) {
             for (const auto& item : tmpl_.items) {
                 if (item.class_name() == L"BUTTON") buttons[item.signed_id()] = item.title.text;
                 input = input || takes_input(item);
+            }
+            // A dialog that only shows information closes with one 关闭 button
+            // (IDCANCEL, so that Esc and Enter both close it); every other one
+            // has 确定, and 取消 as soon as the user can change anything in it.
+            static const std::set<int> information_only = {IDD_PRINTER_INFO, IDD_PREVIEW};
+            const std::wstring close = L"\x5173\x95ED";  // 关闭
+            if (GetParam().is_number() && information_only.count(GetParam().number)) {
+                EXPECT_EQ(buttons[IDCANCEL], close);
+                EXPECT_FALSE(buttons.count(IDOK)) << "an information-only dialog offers no 确定";
+                for (const auto& [id, text] : buttons) {
+                    EXPECT_NE(text, L"\x786E\x5B9A") << id;  // 确定
+                    EXPECT_NE(text, L"\x53D6\x6D88") << id;  // 取消
+                }
+                break;
             }
             EXPECT_EQ(buttons[IDOK], L"\x786E\x5B9A");  // 确定
             if (input) {
@@ -161,6 +189,7 @@ TEST_P(DialogTemplateTest, NoControlsOverlapExceptInsideAGroupBox) {
             if (!overlap(a, b)) continue;
             if (is_group_box(items[i]) && contains(a, b)) continue;
             if (is_group_box(items[j]) && contains(b, a)) continue;
+            if (j == i + 1 && sits_on_buddy(items[j]) && contains(a, b)) continue;
             ADD_FAILURE() << describe(items[i]) << " overlaps " << describe(items[j]);
         }
 }
@@ -190,11 +219,40 @@ TEST_P(DialogTemplateTest, AcceleratorLettersAreUnique) {
     for (const auto& item : tmpl_.items) {
         if (item.title.is_ordinal) continue;
         if (item.class_name() == L"STATIC" && (item.style & SS_NOPREFIX)) continue;
+        if (!(item.style & WS_VISIBLE)) continue;  // takes no key; a visible label shows it
         wchar_t letter = accelerator(item.title.text);
         if (letter == 0) continue;
         auto [it, fresh] = taken.emplace(letter, item.title.text);
         EXPECT_TRUE(fresh) << "\"" << narrow(item.title.text) << "\" and \"" << narrow(it->second)
                            << "\" share an accelerator";
+    }
+}
+
+// An up-down control aligned to its buddy is written where it is drawn: at the
+// right end of the edit before it. A unit after an edit (or its up-down) stands
+// on the same line a few units to its right, not apart from the number it
+// belongs to.
+TEST_P(DialogTemplateTest, SpinBoxesAndUnitsStandAtTheirEdit) {
+    static const std::set<std::wstring> units = {
+        L"\x79D2" /* 秒 */, L"\x50CF\x7D20" /* 像素 */, L"\x78C5" /* 磅 */, L"\x5EA6" /* 度 */,
+        L"%", L"\x6BEB\x7C73" /* 毫米 */};
+    const auto& items = tmpl_.items;
+    for (size_t i = 1; i < items.size(); ++i) {
+        const DialogItem& before = items[i - 1];
+        const DialogItem& item = items[i];
+        if (sits_on_buddy(item)) {
+            EXPECT_EQ(before.class_name(), L"EDIT") << describe(item) << " has no edit before it";
+            EXPECT_EQ(item.x + item.cx, before.x + before.cx) << describe(item);
+            EXPECT_TRUE(contains(visible_rect(before), visible_rect(item))) << describe(item);
+        }
+        if (!is_label(item) || !units.count(item.title.text)) continue;
+        ASSERT_TRUE(before.class_name() == L"EDIT" || is_updown(before))
+            << describe(item) << " follows no edit";
+        int gap = item.x - (before.x + before.cx);
+        EXPECT_GE(gap, 2) << describe(item);
+        EXPECT_LE(gap, 4) << describe(item);
+        EXPECT_TRUE(item.y >= before.y && item.y + item.cy <= before.y + before.cy)
+            << describe(item) << " is not on the line of its edit";
     }
 }
 
