@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "composed_views.h"
 #include "gallery_page.h"
 #include "loaded_library.h"
 #include "module_resources.h"
@@ -137,6 +138,33 @@ TEST(Gallery, PicturesEveryDialogTemplateAtItsSize) {
             EXPECT_GT(distinct_colours(png), 2u) << "blank";
         }
         EXPECT_GT(sheets, 0) << "neither pictured alone nor in a property sheet";
+    }
+}
+
+// The gallery leads with the pages as the host composes them: each composed
+// page of the PostScript and PCL sheets is pictured in its sheet, at the
+// sheet's size, and shows more than the bare page does.
+TEST(Gallery, LeadsWithEveryComposedPageInItsSheet) {
+    std::size_t composed = page().html.find("id=\"composed\"");
+    ASSERT_NE(composed, std::string::npos);
+    EXPECT_LT(composed, page().html.find("id=\"sheets\""));
+    EXPECT_LT(composed, page().html.find("id=\"dialogs\""));
+    for (const ComposedSheet& sheet : composed_sheets()) {
+        ASSERT_FALSE(sheet.views.empty()) << sheet.label;
+        for (const ComposedView& view : sheet.views) {
+            std::string name = std::string("composed-") + sheet.prefix + "-" + std::to_string(view.page) + "-" +
+                               std::to_string(view.own().panel);
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(page().ids.contains(name));
+            PngFile png = picture(std::wstring(name.begin(), name.end()) + L".png");
+            std::string bare_name = std::string("sheet-") + sheet.prefix + "-" + std::to_string(view.page) + ".png";
+            PngFile bare = picture(std::wstring(bare_name.begin(), bare_name.end()));
+            ASSERT_GT(bare.width, 0);
+            EXPECT_EQ(png.width, bare.width);
+            EXPECT_EQ(png.height, bare.height);
+            EXPECT_GT(distinct_colours(png), 2u) << "blank";
+            EXPECT_NE(png.pixels, bare.pixels) << "the page without its panels";
+        }
     }
 }
 

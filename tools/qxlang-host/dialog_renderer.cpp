@@ -77,8 +77,8 @@ BOOL CALLBACK steady_control(HWND control, LPARAM) {
     return TRUE;
 }
 
-// A copy of the template that is neither shown when created nor activated
-// later, so that it takes no focus and no caret blinks into its pictures.
+}  // namespace
+
 std::vector<std::uint8_t> inactive_copy(std::span<const std::uint8_t> bytes, const DialogTemplate& dialog) {
     std::vector<std::uint8_t> copy(bytes.begin(), bytes.end());
     DWORD style = dialog.style & ~DWORD(WS_VISIBLE);
@@ -87,8 +87,6 @@ std::vector<std::uint8_t> inactive_copy(std::span<const std::uint8_t> bytes, con
     std::memcpy(copy.data() + (dialog.extended ? 8 : 4), &ex_style, sizeof(ex_style));
     return copy;
 }
-
-}  // namespace
 
 void steady_controls(HWND window) { EnumChildWindows(window, steady_control, 0); }
 

@@ -5,7 +5,9 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <span>
+#include <vector>
 
 #include "template_reader.h"
 #include "image.h"
@@ -32,6 +34,10 @@ private:
 // controls and rich edit are loaded; a class that nothing provides is stood
 // in for by a placeholder that shows the class name.
 void provide_control_classes(HMODULE library, const DialogTemplate& dialog);
+
+// A copy of the template that is neither shown when created nor activated
+// later, so that it takes no focus and no caret blinks into its pictures.
+std::vector<std::uint8_t> inactive_copy(std::span<const std::uint8_t> bytes, const DialogTemplate& dialog);
 
 // Sets the controls that show the clock (date and time pickers, calendars)
 // to one fixed moment.

@@ -38,6 +38,25 @@ struct SheetFigure {
     std::string error;
 };
 
+// A page of a property sheet with the panels that the host composes into it:
+// its fixed panels and one panel of its own (a keyword panel in the feature
+// placeholder, or the page's only embedded panel).
+struct ComposedFigure {
+    WORD page = 0;
+    std::wstring page_caption;
+    WORD panel = 0;
+    std::vector<WORD> fixed_panels;  // the panels shown with it
+    std::vector<std::string> keys;   // the keys that name the panel in the sheet's table
+    Rendering rendering;
+};
+
+struct ComposedSheet {
+    std::string label;
+    std::string file_prefix;  // of its pictures and anchors
+    std::vector<ComposedFigure> views;
+    std::string error;
+};
+
 struct DialogFigure {
     ResourceName name;
     DialogTemplate dialog;
@@ -93,6 +112,7 @@ struct InventoryRow {
 struct Gallery {
     std::wstring library_file;
     std::vector<std::pair<std::string, std::wstring>> facts;
+    std::vector<ComposedSheet> composed;
     std::vector<SheetFigure> sheets;
     std::vector<DialogFigure> dialogs;
     std::vector<AbsentTemplate> absent_templates;

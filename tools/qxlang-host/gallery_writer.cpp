@@ -97,6 +97,37 @@ void write_facts(Page& page, const Gallery& gallery) {
     page.html << "</table>";
 }
 
+std::string id_list(const std::vector<WORD>& ids) {
+    std::string text;
+    for (std::size_t i = 0; i < ids.size(); ++i) text += (i ? (i + 1 == ids.size() ? " and " : ", ") : "") + std::to_string(ids[i]);
+    return text;
+}
+
+void write_composed(Page& page, const Gallery& gallery) {
+    page.html << "<h2 id=\"composed\">Composed pages</h2>"
+                 "<p>The pages as the host composes them in the property sheet: the printing page with its fixed panels "
+                 "and each keyword panel in turn in the feature placeholder, and the other pages with the panels they "
+                 "embed; each caption names the panel and the keys that name it in the sheet's table.</p>";
+    for (const ComposedSheet& sheet : gallery.composed) {
+        page.html << "<h3>" << escape(sheet.label) << "</h3>";
+        if (!sheet.error.empty()) page.html << "<p class=\"error\">not rendered: " << escape(sheet.error) << "</p>";
+        page.html << "<div class=\"grid\">";
+        for (const ComposedFigure& figure : sheet.views) {
+            page.html << "<figure"
+                      << page.id_attribute("composed-" + sheet.file_prefix + "-" + std::to_string(figure.page) + "-" +
+                                           std::to_string(figure.panel))
+                      << ">";
+            if (sheet.error.empty()) page.rendering(figure.rendering);
+            page.html << "<figcaption><span class=\"id\">Dialog " << figure.panel << "</span> in page " << figure.page
+                      << " " << escape(figure.page_caption);
+            if (!figure.fixed_panels.empty()) page.html << ", with " << id_list(figure.fixed_panels);
+            page.list(figure.keys, "");
+            page.html << "</figcaption></figure>";
+        }
+        page.html << "</div>";
+    }
+}
+
 void write_sheets(Page& page, const Gallery& gallery) {
     page.html << "<h2 id=\"sheets\">Property sheets</h2>"
                  "<p>The property pages in the sheet that the host builds for each dialog table, one picture for each "
@@ -235,9 +266,10 @@ void write_gallery(const Gallery& gallery, const std::wstring& path) {
     page.html << "<!DOCTYPE html>\n<html lang=\"zh-CN\"><head><meta charset=\"utf-8\"><title>"
               << escape(gallery.library_file) << " gallery</title><style>" << kStyle << "</style></head><body>"
               << "<h1>" << escape(gallery.library_file) << ": the edition as the host shows it</h1>"
-              << "<nav><a href=\"#sheets\">Property sheets</a><a href=\"#dialogs\">Dialog templates</a>"
+              << "<nav><a href=\"#composed\">Composed pages</a><a href=\"#sheets\">Property sheets</a><a href=\"#dialogs\">Dialog templates</a>"
                  "<a href=\"#icons\">Icons</a><a href=\"#cursors\">Cursors</a><a href=\"#bitmaps\">Bitmaps</a>"
                  "<a href=\"#strings\">Strings</a><a href=\"#inventory\">Every resource</a></nav>";
+    write_composed(page, gallery);
     write_facts(page, gallery);
     write_sheets(page, gallery);
     write_dialogs(page, gallery);

@@ -15,6 +15,7 @@
 #include "gallery.h"
 #include "gallery_writer.h"
 #include "host_error.h"
+#include "page_composition.h"
 #include "png_writer.h"
 #include "property_sheet_renderer.h"
 #include "resource_naming.h"
@@ -179,20 +180,46 @@ void Preview::render_sheets() {
             }
         }
         for (const SheetPageFigure& page : sheet.pages) sheet_templates_.insert(page.template_id);
-        if (sheet.same_as.empty() && !pages.empty()) {
+        // The pages composed as the user sees them, for the first table of
+        // each pair: the alternate tables name the same panels.
+        ComposedSheet composed{table.label, table.file_prefix, {}, {}};
+        std::vector<SheetView> views;
+        if (table.alternate == 0) {
             try {
-                std::wstring caption = L"QXLANG \u2014 " + wide(table.label);
-                std::vector<Image> pictures = render_property_sheet(library_.module(), caption, pages);
-                for (std::size_t i = 0; i < pictures.size(); ++i) {
-                    std::wstring file = L"sheet-" + wide(table.file_prefix) + L"-" + std::to_wstring(pages[i].template_id) + L".png";
-                    sheet.pages[i].rendering = save(pictures[i], file);
+                for (const ComposedView& view : composed_views(library_.module(), table, pages)) {
+                    ComposedFigure figure{pages[view.page].template_id, sheet.pages[view.page].caption, view.panel, {}, view.keys, {}};
+                    for (std::size_t i = 0; i + 1 < view.panels.size(); ++i) figure.fixed_panels.push_back(view.panels[i].template_id);
+                    composed.views.push_back(std::move(figure));
+                    views.push_back({view.page, view.panels});
                 }
             } catch (const HostError& error) {
                 ++failures_;
-                sheet.error = error.what();
+                composed.error = error.what();
+                print_error(std::string("qxlang-host: composed views of ") + table.label + ": " + error.what());
+            }
+        }
+        if ((sheet.same_as.empty() || !views.empty()) && !pages.empty()) {
+            try {
+                std::wstring caption = L"QXLANG \u2014 " + wide(table.label);
+                SheetPictures pictures = render_property_sheet(library_.module(), caption, pages, sheet.same_as.empty(), views);
+                for (std::size_t i = 0; i < pictures.pages.size(); ++i) {
+                    std::wstring file = L"sheet-" + wide(table.file_prefix) + L"-" + std::to_wstring(pages[i].template_id) + L".png";
+                    sheet.pages[i].rendering = save(pictures.pages[i], file);
+                }
+                for (std::size_t i = 0; i < pictures.views.size(); ++i) {
+                    const ComposedFigure& figure = composed.views[i];
+                    std::wstring file = L"composed-" + wide(table.file_prefix) + L"-" + std::to_wstring(figure.page) + L"-" +
+                                        std::to_wstring(figure.panel) + L".png";
+                    composed.views[i].rendering = save(pictures.views[i], file);
+                }
+            } catch (const HostError& error) {
+                ++failures_;
+                if (sheet.same_as.empty()) sheet.error = error.what();
+                composed.error = error.what();
                 print_error(std::string("qxlang-host: property sheet ") + table.label + ": " + error.what());
             }
         }
+        if (!composed.views.empty() || !composed.error.empty()) gallery_.composed.push_back(std::move(composed));
         gallery_.sheets.push_back(std::move(sheet));
     }
 }
@@ -339,7 +366,7 @@ void Preview::take_inventory() {
 // Pictures of an earlier run would outlive resources that the edition has
 // since dropped; only files of the gallery's own naming are removed.
 void Preview::remove_earlier_gallery() {
-    static const wchar_t* const kPrefixes[] = {L"dialog-", L"sheet-", L"icon-", L"cursor-", L"bitmap-"};
+    static const wchar_t* const kPrefixes[] = {L"composed-", L"dialog-", L"sheet-", L"icon-", L"cursor-", L"bitmap-"};
     for (const auto& entry : std::filesystem::directory_iterator(out_)) {
         std::wstring file = entry.path().filename().wstring();
         bool ours = file == L"index.html" ||

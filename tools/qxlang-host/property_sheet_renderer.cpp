@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 #include <prsht.h>
+#include <uxtheme.h>
 
 #include "dialog_renderer.h"
 #include "template_reader.h"
@@ -15,10 +16,46 @@ namespace {
 
 INT_PTR CALLBACK quiet_page(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
+// Creates a panel as a DS_CONTROL child of the page and moves it onto the
+// placeholder's rectangle, in the panel's own size; the placeholder is left
+// hidden. A panel larger than its place shows as such (cut where the page
+// ends).
+HWND place_panel(HMODULE library, HWND page, const PanelPlacement& placement) {
+    HWND placeholder = GetDlgItem(page, placement.placeholder);
+    if (placeholder == nullptr)
+        throw HostError("the page has no placeholder " + std::to_string(placement.placeholder) + " for panel " +
+                        std::to_string(placement.template_id));
+    std::span<const std::uint8_t> bytes = resource_bytes(library, RT_DIALOG, MAKEINTRESOURCEW(placement.template_id));
+    DialogTemplate dialog = parse_dialog_template(bytes);
+    if (!dialog.is_child()) throw HostError("panel " + std::to_string(placement.template_id) + " is no child template");
+    provide_control_classes(library, dialog);
+    std::vector<std::uint8_t> inactive = inactive_copy(bytes, dialog);
+    SetLastError(0);
+    HWND panel = CreateDialogIndirectParamW(library, reinterpret_cast<LPCDLGTEMPLATEW>(inactive.data()), page, quiet_page, 0);
+    if (panel == nullptr)
+        throw HostError("the platform does not create panel " + std::to_string(placement.template_id) + ": " +
+                        system_message(GetLastError()));
+    // The page's background is the tab's, which the sheet gives its pages;
+    // a host gives it to the panels it embeds likewise.
+    EnableThemeDialogTexture(panel, ETDT_ENABLETAB);
+    RECT place;
+    GetWindowRect(placeholder, &place);
+    MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&place), 2);
+    SetWindowPos(panel, HWND_TOP, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    return panel;
+}
+
+Image picture_of(HWND sheet) {
+    steady_controls(sheet);
+    settle(sheet);
+    present(sheet);
+    return capture_window(sheet);
+}
+
 }  // namespace
 
-std::vector<Image> render_property_sheet(HMODULE library, const std::wstring& caption,
-                                         std::span<const SheetPage> pages) {
+SheetPictures render_property_sheet(HMODULE library, const std::wstring& caption, std::span<const SheetPage> pages,
+                                    bool picture_pages, std::span<const SheetView> views) {
     std::vector<PROPSHEETPAGEW> sheet_pages;
     std::vector<HICON> icons;
     for (const SheetPage& page : pages) {
@@ -53,15 +90,31 @@ std::vector<Image> render_property_sheet(HMODULE library, const std::wstring& ca
     if (sheet == nullptr || sheet == reinterpret_cast<HWND>(-1))
         throw HostError("the platform does not create the property sheet: " + system_message(GetLastError()));
 
-    std::vector<Image> pictures;
-    SetWindowLongPtrW(sheet, GWL_EXSTYLE, GetWindowLongPtrW(sheet, GWL_EXSTYLE) | WS_EX_NOACTIVATE);
-    show_at_origin(sheet);
-    for (std::size_t i = 0; i < sheet_pages.size(); ++i) {
-        PropSheet_SetCurSel(sheet, nullptr, i);
-        steady_controls(sheet);
-        settle(sheet);
-        present(sheet);
-        pictures.push_back(capture_window(sheet));
+    SheetPictures pictures;
+    std::vector<HWND> panels;
+    try {
+        SetWindowLongPtrW(sheet, GWL_EXSTYLE, GetWindowLongPtrW(sheet, GWL_EXSTYLE) | WS_EX_NOACTIVATE);
+        show_at_origin(sheet);
+        if (picture_pages) {
+            for (std::size_t i = 0; i < sheet_pages.size(); ++i) {
+                PropSheet_SetCurSel(sheet, nullptr, i);
+                pictures.pages.push_back(picture_of(sheet));
+            }
+        }
+        for (const SheetView& view : views) {
+            PropSheet_SetCurSel(sheet, nullptr, view.page);
+            HWND page = PropSheet_GetCurrentPageHwnd(sheet);
+            if (page == nullptr) throw HostError("the property sheet shows no page " + std::to_string(view.page));
+            for (const PanelPlacement& placement : view.panels) panels.push_back(place_panel(library, page, placement));
+            pictures.views.push_back(picture_of(sheet));
+            for (HWND panel : panels) DestroyWindow(panel);
+            panels.clear();
+        }
+    } catch (...) {
+        for (HWND panel : panels) DestroyWindow(panel);
+        DestroyWindow(sheet);
+        for (HICON icon : icons) DestroyIcon(icon);
+        throw;
     }
     DestroyWindow(sheet);
     for (HICON icon : icons) DestroyIcon(icon);

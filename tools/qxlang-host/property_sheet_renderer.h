@@ -1,5 +1,6 @@
 // The host's property sheet built from the library's page templates, pictured
-// once with each page selected, as the user sees it.
+// once with each page selected, as the user sees it, and with panels of the
+// library composed into the pages' placeholders.
 #pragma once
 
 #include <windows.h>
@@ -17,9 +18,28 @@ struct SheetPage {
     WORD icon_id = 0;  // group icon on the page's tab; 0 for none
 };
 
-// One picture per page, in page order. Throws HostError when the platform
-// refuses the sheet.
-std::vector<Image> render_property_sheet(HMODULE library, const std::wstring& caption,
-                                         std::span<const SheetPage> pages);
+// A panel template of the library shown over a hidden placeholder of a page:
+// created as a child of the page, at the placeholder's rectangle, in its own
+// size; the placeholder stays hidden.
+struct PanelPlacement {
+    WORD template_id = 0;
+    int placeholder = 0;  // control identifier in the page
+};
+
+// One page selected, with these panels in it.
+struct SheetView {
+    std::size_t page = 0;  // index into the pages
+    std::vector<PanelPlacement> panels;
+};
+
+struct SheetPictures {
+    std::vector<Image> pages;  // one per page, in page order (none unless asked for)
+    std::vector<Image> views;  // one per view, in view order
+};
+
+// Throws HostError when the platform refuses the sheet or a panel, or a page
+// lacks the placeholder a view names.
+SheetPictures render_property_sheet(HMODULE library, const std::wstring& caption, std::span<const SheetPage> pages,
+                                    bool picture_pages, std::span<const SheetView> views);
 
 }  // namespace qxhost

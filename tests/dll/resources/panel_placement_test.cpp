@@ -1,51 +1,81 @@
 // Panels that the host embeds in a page go where the page keeps a hidden
-// placeholder: the placement number that the lookups return for the panel's key
-// is the placeholder's control identifier, and the panel fits inside it.
+// placeholder: the placement number that the lookups return for a fixed
+// panel's key is the placeholder's control identifier, a keyword panel goes
+// in the feature placeholder, and every panel fits inside the placeholder it
+// is shown in, on every page and sheet that shows it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 
+#include "composed_views.h"
 #include "loaded_library.h"
 #include "resource.h"
-#include "resource_set.h"
 
 namespace qx::test {
 namespace {
 
+using qx::dlg::DialogItem;
+using qx::dlg::DialogTemplate;
+
+std::string keys_of(const ShownPanel& panel) {
+    std::string text;
+    for (const std::string& key : panel.keys) text += (text.empty() ? "" : ", ") + key;
+    return text;
+}
+
+// Whatever the tables say, these stay where they are: each sheet shows them.
 struct Placement {
-    const wchar_t* key;
     uint16_t page;
     int placeholder;
     uint16_t panel;
 };
 
-constexpr Placement kPlacements[] = {
-    {L"*QX_COPIES", IDD_PAGE_PRINTING, IDC_PLACE_COPIES, IDD_KW_COPIES},
-    {L"*QXShortCut", IDD_PAGE_PRINTING, IDC_PLACE_SHORTCUT, IDD_KW_SHORTCUT},
-    {L"TemplateInstallableOptions", IDD_PAGE_INSTALLABLE_OPTIONS, IDC_PLACE_INSTALLABLE,
-     IDD_INSTALLABLE_OPTIONS_TEMPLATE},
+constexpr Placement kFixedPlacements[] = {
+    {IDD_PAGE_PRINTING, IDC_PLACE_COPIES, IDD_KW_COPIES},
+    {IDD_PAGE_PRINTING, IDC_PLACE_SHORTCUT, IDD_KW_SHORTCUT},
+    {IDD_PAGE_INSTALLABLE_OPTIONS, IDC_PLACE_INSTALLABLE, IDD_INSTALLABLE_OPTIONS_TEMPLATE},
 };
 
-TEST(PanelPlacement, EmbeddedPanelsFitTheHiddenPlaceholderTheirPlacementNames) {
-    auto get_dlg_location = resolve<QX_PFN_GetDlgLocation>("GetDlgLocation");
-    auto get_dlg_resource = resolve<QX_PFN_GetDlgResource>("GetDlgResource");
-    ASSERT_NE(get_dlg_location, nullptr);
-    ASSERT_NE(get_dlg_resource, nullptr);
-    for (const auto& p : kPlacements) {
-        SCOPED_TRACE(p.panel);
-        for (int pcl = 0; pcl <= 1; ++pcl) {
-            EXPECT_EQ(get_dlg_location(pcl, 0, p.key, L""), p.placeholder);
-            EXPECT_EQ(get_dlg_resource(pcl, 0, p.key, L""), p.panel);
+TEST(PanelPlacement, EverySheetShowsTheFixedPanelsAndKeywordPanelsInTheirPlaceholders) {
+    for (const ComposedSheet& sheet : composed_sheets()) {
+        SCOPED_TRACE(sheet.label);
+        for (const Placement& p : kFixedPlacements) {
+            bool shown = std::any_of(sheet.views.begin(), sheet.views.end(), [&](const ComposedView& view) {
+                return view.page == p.page && std::any_of(view.panels.begin(), view.panels.end(), [&](const ShownPanel& s) {
+                           return s.panel == p.panel && s.placeholder == p.placeholder;
+                       });
+            });
+            EXPECT_TRUE(shown) << "panel " << p.panel << " at " << p.placeholder << " in page " << p.page;
         }
-        DialogTemplate page = load_dialog(library(), ResourceName(p.page));
-        DialogTemplate panel = load_dialog(library(), ResourceName(p.panel));
-        ASSERT_FALSE(HasFailure());
-        auto frame = std::find_if(page.items.begin(), page.items.end(),
-                                  [&](const DialogItem& i) { return i.signed_id() == p.placeholder; });
-        ASSERT_NE(frame, page.items.end()) << "page " << p.page << " has no placeholder";
-        EXPECT_FALSE(frame->style & WS_VISIBLE);
-        EXPECT_LE(panel.cx, frame->cx);
-        EXPECT_LE(panel.cy, frame->cy);
+        bool keyword_panel = std::any_of(sheet.views.begin(), sheet.views.end(), [](const ComposedView& view) {
+            return view.page == IDD_PAGE_PRINTING && view.own().placeholder == IDC_PLACE_FEATURE;
+        });
+        EXPECT_TRUE(keyword_panel) << "no keyword panel in the printing page";
+    }
+}
+
+TEST(PanelPlacement, EveryPanelFitsTheHiddenPlaceholderItIsShownIn) {
+    for (const ComposedSheet& sheet : composed_sheets()) {
+        std::set<std::tuple<uint16_t, int, uint16_t>> checked;
+        for (const ComposedView& view : sheet.views) {
+            DialogTemplate page = library_template(view.page);
+            for (const ShownPanel& shown : view.panels) {
+                if (!checked.insert({view.page, shown.placeholder, shown.panel}).second) continue;
+                DialogTemplate panel = library_template(shown.panel);
+                auto frame = std::find_if(page.items.begin(), page.items.end(),
+                                          [&](const DialogItem& i) { return i.signed_id() == shown.placeholder; });
+                std::string where = std::string(sheet.label) + " sheet: panel " + std::to_string(shown.panel) + " (" +
+                                    keys_of(shown) + ") in placeholder " + std::to_string(shown.placeholder) +
+                                    " of page " + std::to_string(view.page);
+                ASSERT_NE(frame, page.items.end()) << where << ": the page has no such control";
+                EXPECT_FALSE(frame->style & WS_VISIBLE) << where << ": the placeholder is visible";
+                EXPECT_TRUE(panel.cx <= frame->cx && panel.cy <= frame->cy)
+                    << where << ": the panel is " << panel.cx << " x " << panel.cy << ", the placeholder "
+                    << frame->cx << " x " << frame->cy;
+            }
+        }
     }
 }
 

@@ -1,0 +1,85 @@
+// What the user sees at once on a composed page is one dialog to the keyboard:
+// the page's controls, its fixed panels, the keyword panel shown in the
+// feature placeholder and the sheet's 应用(&A) share one set of access keys,
+// and no letter may lead to two places. (确定 and 取消 have no access key in a
+// Chinese sheet.)
+#include <gtest/gtest.h>
+
+#include <cwctype>
+#include <map>
+#include <set>
+
+#include "composed_views.h"
+#include "loaded_library.h"
+
+namespace qx::test {
+namespace {
+
+using qx::dlg::DialogItem;
+using qx::dlg::DialogTemplate;
+
+std::string narrow(const std::wstring& text) {
+    std::string out;
+    int n = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    if (n > 1) {
+        out.resize(n - 1);
+        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, out.data(), n, nullptr, nullptr);
+    }
+    return out;
+}
+
+// The access key of a text: the character after a single "&", upper case.
+wchar_t access_key(const std::wstring& text) {
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != L'&') continue;
+        if (text[i + 1] == L'&') {
+            ++i;
+            continue;
+        }
+        return static_cast<wchar_t>(std::towupper(text[i + 1]));
+    }
+    return 0;
+}
+
+struct KeyHolder {
+    std::wstring text;
+    std::string where;  // "page 101", "panel 352", "the sheet"
+};
+
+// The access keys of the visible controls of a template.
+void add_keys(std::multimap<wchar_t, KeyHolder>& keys, const DialogTemplate& dialog, const std::string& where) {
+    for (const DialogItem& item : dialog.items) {
+        if (item.title.is_ordinal || !(item.style & WS_VISIBLE)) continue;
+        if (item.class_name() == L"STATIC" && (item.style & SS_NOPREFIX)) continue;
+        if (wchar_t key = access_key(item.title.text)) keys.insert({key, {item.title.text, where}});
+    }
+}
+
+TEST(ComposedView, NoAccessKeyLeadsToTwoControlsOfOneComposedPage) {
+    for (const ComposedSheet& sheet : composed_sheets()) {
+        ASSERT_FALSE(sheet.views.empty()) << sheet.label;
+        std::set<std::string> reported;  // a clash of the page with its fixed panels, once per sheet
+        for (const ComposedView& view : sheet.views) {
+            std::multimap<wchar_t, KeyHolder> keys;
+            add_keys(keys, library_template(view.page), "page " + std::to_string(view.page));
+            for (const ShownPanel& shown : view.panels)
+                add_keys(keys, library_template(shown.panel), "panel " + std::to_string(shown.panel));
+            keys.insert({L'A', {L"\x5E94\x7528(&A)" /* 应用 */, "the sheet"}});
+            for (auto first = keys.begin(); first != keys.end();) {
+                auto end = keys.upper_bound(first->first);
+                for (auto a = first; a != end; ++a)
+                    for (auto b = std::next(a); b != end; ++b) {
+                        std::string clash = std::string(sheet.label) + " sheet, page " + std::to_string(view.page) +
+                                            ": access key " + narrow(std::wstring(1, first->first)) + " in \"" +
+                                            narrow(a->second.text) + "\" (" + a->second.where + ") and \"" +
+                                            narrow(b->second.text) + "\" (" + b->second.where + ")";
+                        if (reported.insert(clash).second) ADD_FAILURE() << clash;
+                    }
+                first = end;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qx::test
