@@ -2,16 +2,16 @@
 // the field it qualifies, measured on the live dialogs under Wine in the font
 // the user sees.
 //
-// The font: the templates ask for "MS Shell Dlg" with DS_SHELLFONT. In the
-// Chinese locale Wine resolves that face to SimSun, which the project's prefix
-// replaces with WenQuanYi Micro Hei (tools/preview --setup); the gallery is
-// rendered that way, and so is a Chinese user's dialog in spirit: a CJK face
-// whose metrics decide the room a text takes. The CTest entry therefore runs
-// this program in the Chinese locale after the same setup (see resources.cmake)
-// rather than choosing a font here, so that the test measures the very font
-// the dialog manager hands each control (WM_GETFONT). Each template checks
-// first that this font has the Chinese glyphs, so that no measurement is ever
-// made on missing-glyph boxes.
+// The font: the templates ask for "MS Shell Dlg" with DS_SHELLFONT, which Wine
+// resolves by the locale. The gallery (tools/preview) runs the host in the
+// Chinese locale, where that face becomes SimSun, and replaces SimSun and the
+// other Chinese faces with WenQuanYi Micro Hei in the project's prefix. This
+// program runs the same way (its CTest entry sets the Chinese locale and
+// requires the same setup of the prefix; see resources.cmake) instead of
+// picking a font itself, so that each text is measured in the very font the
+// dialog manager gave its control (WM_GETFONT), the one the gallery shows.
+// Before measuring, each template checks that this font is that face and has
+// the Chinese glyphs, so that nothing is ever measured as missing-glyph boxes.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -19,6 +19,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <sstream>
@@ -240,6 +241,7 @@ protected:
         ASSERT_NE(dialog_, nullptr) << "the template does not create";
         expect_the_preview_font(dialog_);
     }
+    std::string where() const { return "template " + qx::res::describe(GetParam()) + ": "; }
     HWND dialog_ = nullptr;
 };
 
@@ -272,7 +274,7 @@ TEST_P(TemplateTextTest, EveryTextFitsItsControl) {
         } else {
             needed << " x " << line.bottom << " px";
         }
-        EXPECT_TRUE(fits) << describe(control, text) << " (" << narrow(class_of(control))
+        EXPECT_TRUE(fits) << where() << describe(control, text) << " (" << narrow(class_of(control))
                           << "): the text needs " << needed.str() << "; the room is " << room.width
                           << " x " << room.height << " px";
     }
@@ -316,17 +318,18 @@ TEST_P(TemplateTextTest, UnitLabelsFollowTheirField) {
             }
         }
         if (!nearest) {
-            ADD_FAILURE() << describe(label, text) << " has no control to its left";
+            ADD_FAILURE() << where() << describe(label, text) << " has no control to its left";
             continue;
         }
         std::wstring cls = class_of(nearest);
         EXPECT_TRUE(cls == L"EDIT" || cls == L"MSCTLS_UPDOWN32")
-            << describe(label, text) << " follows " << describe(nearest, text_of(nearest)) << " ("
+            << where() << describe(label, text) << " follows " << describe(nearest, text_of(nearest)) << " ("
             << narrow(cls) << "), not an edit or up-down control";
         int gap_px = l.left - n.right;
-        double gap_dlu = gap_px * 4.0 / base_x;
+        char gap_dlu[16];
+        snprintf(gap_dlu, sizeof gap_dlu, "%.1f", gap_px * 4.0 / base_x);
         EXPECT_LE(gap_px, MulDiv(kMostGapDlu, base_x, 4))
-            << describe(label, text) << " stands " << gap_px << " px (" << gap_dlu
+            << where() << describe(label, text) << " stands " << gap_px << " px (" << gap_dlu
             << " DLU) right of " << describe(nearest, text_of(nearest)) << " (" << narrow(cls)
             << "); at most " << kMostGapDlu << " DLU";
     }
