@@ -11,10 +11,18 @@ qxlang_dll_test(dll_resources
   resources/dialog_create_test.cpp
   resources/color_chooser_test.cpp
   resources/string_table_test.cpp
-  resources/version_test.cpp)
+  resources/version_test.cpp
+  resources/text_fit_test.cpp)
 # The composed pages are worked out from the keys of the dialog tables (the
 # portable core) and the library's answers.
 target_link_libraries(dll_resources PRIVATE qxlang_core qxlang_dialog_template comctl32 comdlg32 version)
+# The texts are measured in the font the gallery shows: the program runs in
+# the Chinese locale, as tools/preview runs the host, after the same setup of
+# the prefix (the Chinese dialog faces replaced with WenQuanYi Micro Hei).
+add_test(NAME wine_chinese_fonts COMMAND ${PROJECT_SOURCE_DIR}/tools/preview --setup)
+set_tests_properties(wine_chinese_fonts PROPERTIES FIXTURES_SETUP wine_chinese_fonts)
+set_tests_properties(dll_resources PROPERTIES FIXTURES_REQUIRED wine_chinese_fonts
+  ENVIRONMENT "LANG=zh_CN.UTF-8;LC_ALL=zh_CN.UTF-8")
 
 # The manifest, in a program that links no common controls of its own.
 qxlang_dll_test(dll_manifest resources/manifest_test.cpp resources/resource_set.cpp)
