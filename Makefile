@@ -6,7 +6,7 @@ ROOT := $(abspath $(dir $(lastword $(MAKEFILE_LIST))))
 export QXLANG_WINEPREFIX ?= $(ROOT)/build/wineprefix
 DISPLAY_NUM ?= 99
 
-.PHONY: all build native test preview deps test-deps summary services clean
+.PHONY: all build native test preview editions catalogues deps test-deps summary services clean
 
 all: build summary
 
@@ -33,8 +33,25 @@ services: test-deps
 test: test-deps build native services
 	@DISPLAY=:$(DISPLAY_NUM) $(ROOT)/tools/run-tests
 
-preview: test-deps build services
-	@DISPLAY=:$(DISPLAY_NUM) $(ROOT)/tools/preview build/preview
+# EDITION=en-US or qps-ploc pictures that edition (default: zh-CN, the product).
+EDITION ?= zh-CN
+preview: test-deps build services $(if $(filter zh-CN,$(EDITION)),,editions)
+	@DISPLAY=:$(DISPLAY_NUM) $(ROOT)/tools/preview $(if $(filter zh-CN,$(EDITION)),build/preview,build/preview-$(EDITION) build/windows --edition $(EDITION))
+
+# The other editions beside the product: build/editions/<edition>/QXLANG.dll.
+editions: build
+	@cmake --build --preset windows --target editions
+	@for name in en-US qps-ploc; do \
+	  mkdir -p $(ROOT)/build/editions/$$name && \
+	  cp $(ROOT)/build/windows/editions/$$name/QXLANG.dll $(ROOT)/build/editions/$$name/ && \
+	  echo "build/editions/$$name/QXLANG.dll" || exit 1; \
+	done
+
+# After a text changed in resources/: the catalogue template extracted anew and
+# the catalogues merged with it.
+catalogues: deps
+	@cmake --preset windows >/dev/null
+	@cmake --build --preset windows --target po-update
 
 clean:
 	rm -rf $(ROOT)/build

@@ -1,0 +1,9 @@
+# English (United States): the reference texts themselves, no catalogue.
+set(QX_EDITION_CATALOGUE "")
+set(QX_EDITION_LANGID 0x0409)
+set(QX_EDITION_LANGUAGE_STATEMENT "0x09, 0x01")
+set(QX_EDITION_CODEPAGE 1200)
+set(QX_EDITION_VERSION_BLOCK 040904B0)
+set(QX_EDITION_FONT "MS Shell Dlg")
+set(QX_EDITION_FONT_SIZE 8)
+set(QX_EDITION_LANGUAGE_NAME "English")
