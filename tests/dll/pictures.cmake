@@ -6,4 +6,4 @@ qxlang_dll_test(dll_picture_bitmaps picture_bitmaps_test.cpp)
 # docs/icons.md is written from the table that draws the icons; it must not
 # fall behind it.
 add_test(NAME picture_catalogue_current
-  COMMAND Python3::Interpreter -B ${PROJECT_SOURCE_DIR}/art/generate.py --check-docs ${PROJECT_SOURCE_DIR}/docs/icons.md)
+  COMMAND ${Python3_EXECUTABLE} -B ${PROJECT_SOURCE_DIR}/art/generate.py --check-docs ${PROJECT_SOURCE_DIR}/docs/icons.md)
