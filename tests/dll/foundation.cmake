@@ -10,7 +10,7 @@ target_link_options(dll_resource_writer PRIVATE -municode)
 target_compile_definitions(dll_image_protection PRIVATE UNICODE _UNICODE)
 target_compile_definitions(dll_resource_writer PRIVATE UNICODE _UNICODE)
 add_dependencies(dll_image_protection dll_resource_writer)
-add_dependencies(dll_language qxlang_fixtures)
+add_dependencies(dll_language qxlang_fixtures editions)
 
 # A build from a copy of the sources at another path gives the same DLL.
 add_test(NAME dll_reproducible

@@ -34,3 +34,31 @@ TEST(Language, JudgedFromEachLibrarysOwnString1) {
 }
 
 }  // namespace
+
+// Each edition answers as its string 1 says, and carries its resource set in
+// its own language alone (the manifest aside, which is always 0x0409).
+TEST(Language, EachEditionAnswersByItsString1AndLanguage) {
+    struct Edition {
+        const wchar_t* path;
+        unsigned code;
+        LANGID language;
+    };
+    const Edition editions[] = {
+        {L"QXLANG.dll", 1, 0x0804},
+        {L"editions\\en-US\\QXLANG.dll", QXLANG_LANG_ENGLISH, 0x0409},
+        {L"editions\\qps-ploc\\QXLANG.dll", 1, 0x0501},
+    };
+    for (const Edition& e : editions) {
+        SCOPED_TRACE(testing::Message() << std::string(e.path, e.path + wcslen(e.path)));
+        HMODULE module = LoadLibraryW(qx::test::beside_program(e.path).c_str());
+        ASSERT_NE(module, nullptr) << "error " << GetLastError();
+        auto get_language = qx::test::resolve<QX_PFN_GetLanguage>(module, "GetLanguage");
+        ASSERT_NE(get_language, nullptr);
+        EXPECT_EQ(get_language(), e.code);
+        for (LANGID other : {LANGID(0x0804), LANGID(0x0409), LANGID(0x0501)}) {
+            const bool found = FindResourceExW(module, MAKEINTRESOURCEW(5), MAKEINTRESOURCEW(101), other) != nullptr;
+            EXPECT_EQ(found, other == e.language) << "page 101 in language " << std::hex << other;
+        }
+        FreeLibrary(module);
+    }
+}
