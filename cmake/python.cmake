@@ -1,10 +1,10 @@
 # The build machine's Python 3, for the art generator, the image tools and the
 # checks that use them: the first python3 found that has the modules they
-# import (pycairo, Pillow, pefile). A python3 earlier on PATH without them,
+# import (pycairo, Pillow, pefile, polib). A python3 earlier on PATH without them,
 # such as a version manager's, is passed over rather than failing the build.
 # Commands name it by its path, Python3_EXECUTABLE: CMake would put the
 # cross-compiling emulator (Wine) before an imported executable target.
-set(QXLANG_PYTHON_MODULES cairo PIL pefile)
+set(QXLANG_PYTHON_MODULES cairo PIL pefile polib)
 
 function(qxlang_python_has_modules result candidate)
   list(JOIN QXLANG_PYTHON_MODULES ", " modules)

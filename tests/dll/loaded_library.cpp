@@ -1,5 +1,7 @@
 #include "loaded_library.h"
 
+#include "edition_under_test.h"
+
 #include <cstdlib>
 #include <cstdio>
 
@@ -15,9 +17,9 @@ std::wstring beside_program(const wchar_t* name) {
 
 HMODULE library() {
     static HMODULE module = [] {
-        HMODULE m = LoadLibraryW(beside_program(L"QXLANG.dll").c_str());
+        HMODULE m = LoadLibraryW(beside_program(edition().library).c_str());
         if (m == nullptr) {
-            std::fprintf(stderr, "QXLANG.dll does not load (error %lu)\n", GetLastError());
+            std::fprintf(stderr, "%ls does not load (error %lu)\n", edition().library, GetLastError());
             std::abort();
         }
         return m;

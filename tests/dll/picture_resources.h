@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <cstring>
+
+#include "edition_under_test.h"
 #include <span>
 
 #include "loaded_library.h"
@@ -13,7 +15,7 @@
 
 namespace qx::test {
 
-inline constexpr WORD kEditionLanguage = MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED);
+inline const WORD kEditionLanguage = edition().language;
 
 // The resource's bytes, empty when the set lacks it; `type` is an RT_* constant.
 inline std::span<const BYTE> resource_bytes(const qx::res::ResourceName& type, LPCWSTR id) {

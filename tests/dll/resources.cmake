@@ -27,3 +27,12 @@ set_tests_properties(dll_resources PROPERTIES FIXTURES_REQUIRED wine_chinese_fon
 # The manifest, in a program that links no common controls of its own.
 qxlang_dll_test(dll_manifest resources/manifest_test.cpp resources/resource_set.cpp)
 target_link_libraries(dll_manifest PRIVATE qxlang_dialog_template)
+
+# The same resource tests of the English edition, in an English locale; the
+# pseudo-locale's texts are measured and their overflows listed, not failed.
+add_test(NAME dll_resources_en-US COMMAND dll_resources)
+set_tests_properties(dll_resources_en-US PROPERTIES ENVIRONMENT "QXLANG_TEST_EDITION=en-US;LANG=C.UTF-8;LC_ALL=C.UTF-8")
+add_test(NAME dll_resources_qps-ploc_overflows COMMAND dll_resources --gtest_filter=*EveryTextFitsItsControl*)
+set_tests_properties(dll_resources_qps-ploc_overflows PROPERTIES
+  ENVIRONMENT "QXLANG_TEST_EDITION=qps-ploc;LANG=C.UTF-8;LC_ALL=C.UTF-8")
+add_dependencies(dll_resources editions)

@@ -126,7 +126,7 @@ TEST_P(DialogTemplateTest, HasTheStyleOfItsRole) {
             EXPECT_TRUE(tmpl_.style & WS_CHILD);
             EXPECT_TRUE(tmpl_.style & DS_CONTROL);
             EXPECT_TRUE(has_caption);
-            EXPECT_TRUE(std::any_of(tmpl_.caption.begin(), tmpl_.caption.end(), is_cjk))
+            EXPECT_EQ(std::any_of(tmpl_.caption.begin(), tmpl_.caption.end(), is_cjk), edition().chinese)
                 << "tab caption " << narrow(tmpl_.caption);
             // A sheet takes the size of its largest page: all pages have one size.
             EXPECT_EQ(tmpl_.cx, 400);
@@ -142,7 +142,7 @@ TEST_P(DialogTemplateTest, HasTheStyleOfItsRole) {
             EXPECT_TRUE(tmpl_.style & WS_POPUP);
             EXPECT_TRUE(tmpl_.style & DS_MODALFRAME);
             EXPECT_TRUE(has_caption);
-            EXPECT_TRUE(std::any_of(tmpl_.caption.begin(), tmpl_.caption.end(), is_cjk))
+            EXPECT_EQ(std::any_of(tmpl_.caption.begin(), tmpl_.caption.end(), is_cjk), edition().chinese)
                 << narrow(tmpl_.caption);
             std::map<int, std::wstring> buttons;
             bool input = false;
@@ -154,19 +154,19 @@ TEST_P(DialogTemplateTest, HasTheStyleOfItsRole) {
             // (IDCANCEL, so that Esc and Enter both close it); every other one
             // has 确定, and 取消 as soon as the user can change anything in it.
             static const std::set<int> information_only = {IDD_PRINTER_INFO, IDD_PREVIEW};
-            const std::wstring close = L"\x5173\x95ED";  // 关闭
+            if (edition().ok == nullptr) break;  // the pseudo-locale's words are its own
             if (GetParam().is_number() && information_only.count(GetParam().number)) {
-                EXPECT_EQ(buttons[IDCANCEL], close);
-                EXPECT_FALSE(buttons.count(IDOK)) << "an information-only dialog offers no 确定";
+                EXPECT_EQ(buttons[IDCANCEL], edition().close);
+                EXPECT_FALSE(buttons.count(IDOK)) << "an information-only dialog offers no OK";
                 for (const auto& [id, text] : buttons) {
-                    EXPECT_NE(text, L"\x786E\x5B9A") << id;  // 确定
-                    EXPECT_NE(text, L"\x53D6\x6D88") << id;  // 取消
+                    EXPECT_NE(text, edition().ok) << id;
+                    EXPECT_NE(text, edition().cancel) << id;
                 }
                 break;
             }
-            EXPECT_EQ(buttons[IDOK], L"\x786E\x5B9A");  // 确定
+            EXPECT_EQ(buttons[IDOK], edition().ok);
             if (input) {
-                EXPECT_EQ(buttons[IDCANCEL], L"\x53D6\x6D88");  // 取消
+                EXPECT_EQ(buttons[IDCANCEL], edition().cancel);
             }
             break;
         }
@@ -256,8 +256,9 @@ TEST_P(DialogTemplateTest, SpinBoxesAndUnitsStandAtTheirEdit) {
     }
 }
 
-// Any text with Latin words in it is still a Chinese text around them.
-TEST_P(DialogTemplateTest, TextsAreChinese) {
+// In the Chinese edition any text with Latin words in it is still a Chinese
+// text around them; in the others no text is Chinese.
+TEST_P(DialogTemplateTest, TextsAreInTheEditionsLanguage) {
     for (const auto& item : tmpl_.items) {
         std::wstring text = item.title.text;
         bool latin = false;
@@ -268,8 +269,11 @@ TEST_P(DialogTemplateTest, TextsAreChinese) {
             }
             latin = latin || (text[i] < 0x80 && iswalpha(text[i]));
         }
-        if (latin) {
-            EXPECT_TRUE(std::any_of(text.begin(), text.end(), is_cjk)) << describe(item);
+        const bool cjk = std::any_of(text.begin(), text.end(), is_cjk);
+        if (!edition().chinese) {
+            EXPECT_FALSE(cjk) << describe(item);
+        } else if (latin) {
+            EXPECT_TRUE(cjk) << describe(item);
         }
     }
 }

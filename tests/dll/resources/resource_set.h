@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dialog_template.h"
+#include "edition_under_test.h"
 #include "module_resources.h"
 
 namespace qx::res {
@@ -35,7 +36,7 @@ using qx::res::resource_bytes;
 // Identifiers of one type, sorted.
 std::vector<ResourceName> names_of_type(const std::vector<Resource>& all, const ResourceName& type);
 
-constexpr LANGID kEditionLanguage = MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED);  // 0x0804
+inline const LANGID kEditionLanguage = edition().language;  // 0x0804 for the product
 constexpr LANGID kManifestLanguage = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);         // 0x0409
 
 // The 61 numbered dialog templates; "MODIFIEDCHOOSECOLOR" is the 62nd.

@@ -19,10 +19,10 @@ std::wstring load_string(UINT id) {
 }
 
 TEST(StringTables, StringOneIsTheLanguageName) {
-    EXPECT_EQ(load_string(IDS_LANGUAGE_NAME), L"Chinese (Simplified)");
+    EXPECT_EQ(load_string(IDS_LANGUAGE_NAME), edition().language_name);
     wchar_t buffer[65];
-    ASSERT_EQ(LoadStringW(library(), IDS_LANGUAGE_NAME, buffer, 65), 20);
-    EXPECT_STREQ(buffer, L"Chinese (Simplified)");
+    ASSERT_EQ(LoadStringW(library(), IDS_LANGUAGE_NAME, buffer, 65), static_cast<int>(wcslen(edition().language_name)));
+    EXPECT_STREQ(buffer, edition().language_name);
 }
 
 TEST(StringTables, EveryBlockHoldsAString) {
@@ -34,8 +34,9 @@ TEST(StringTables, EveryBlockHoldsAString) {
 }
 
 // Apart from the language name, which GetLanguage compares as it is, every
-// text with Latin words in it is still a Chinese text around them.
-TEST(StringTables, TextsBesideTheLanguageNameAreChinese) {
+// text with Latin words in it is still a Chinese text around them in the
+// Chinese edition; no text of the other editions is Chinese.
+TEST(StringTables, TextsBesideTheLanguageNameAreInTheEditionsLanguage) {
     for (uint16_t block : expected_string_blocks())
         for (UINT id = 16u * (block - 1); id < 16u * block; ++id) {
             if (id == IDS_LANGUAGE_NAME) continue;
@@ -46,7 +47,9 @@ TEST(StringTables, TextsBesideTheLanguageNameAreChinese) {
                 cjk = cjk || (c >= 0x2E80 && c <= 0xFFEF);
                 latin = latin || (c < 0x80 && iswalpha(c));
             }
-            if (latin) {
+            if (!edition().chinese) {
+                EXPECT_FALSE(cjk) << "string " << id;
+            } else if (latin) {
                 EXPECT_TRUE(cjk) << "string " << id;
             }
         }

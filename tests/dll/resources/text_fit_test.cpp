@@ -239,7 +239,9 @@ protected:
     void SetUp() override {
         dialog_ = live_dialog(GetParam());
         ASSERT_NE(dialog_, nullptr) << "the template does not create";
-        expect_the_preview_font(dialog_);
+        // The Chinese edition is measured in the preview's Chinese face; the
+        // others in the face the dialog font gives outside the Chinese locale.
+        if (edition().chinese) expect_the_preview_font(dialog_);
     }
     std::string where() const { return "template " + qx::res::describe(GetParam()) + ": "; }
     HWND dialog_ = nullptr;
@@ -274,9 +276,17 @@ TEST_P(TemplateTextTest, EveryTextFitsItsControl) {
         } else {
             needed << " x " << line.bottom << " px";
         }
-        EXPECT_TRUE(fits) << where() << describe(control, text) << " (" << narrow(class_of(control))
-                          << "): the text needs " << needed.str() << "; the room is " << room.width
-                          << " x " << room.height << " px";
+        std::ostringstream problem;
+        problem << where() << describe(control, text) << " (" << narrow(class_of(control))
+                << "): the text needs " << needed.str() << "; the room is " << room.width << " x "
+                << room.height << " px";
+        if (edition().texts_report_only) {
+            // The pseudo-locale's longer texts show where a translation will
+            // need room: listed for the localizers, not failed.
+            if (!fits) std::printf("overflow: %s\n", problem.str().c_str());
+        } else {
+            EXPECT_TRUE(fits) << problem.str();
+        }
     }
     SelectObject(dc, old);
     ReleaseDC(dialog_, dc);
