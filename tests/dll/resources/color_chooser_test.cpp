@@ -51,7 +51,11 @@ TEST(ColorChooser, OpensOnTheModifiedTemplate) {
     EXPECT_EQ(CommDlgExtendedError(), 0u) << "the chooser did not accept the template";
     ASSERT_TRUE(opened.seen);
     EXPECT_EQ(opened.missing, 0);
-    EXPECT_STREQ(opened.caption, L"\x989C\x8272");  // 颜色
+    if (edition().chinese) {
+        EXPECT_STREQ(opened.caption, L"\x989C\x8272");  // 颜色
+    } else if (edition().ok != nullptr) {
+        EXPECT_STREQ(opened.caption, L"Color");
+    }
     g_opened = nullptr;
 }
 

@@ -110,9 +110,11 @@ protected:
     DialogTemplate tmpl_;
 };
 
-TEST_P(DialogTemplateTest, UsesTheShellFontAtNinePoints) {
+// Nine points for the Chinese edition, the size its characters need; eight,
+// the platform's own, for the others.
+TEST_P(DialogTemplateTest, UsesTheShellFontAtTheEditionsSize) {
     EXPECT_EQ(tmpl_.style & DS_SHELLFONT, static_cast<DWORD>(DS_SHELLFONT));
-    EXPECT_EQ(tmpl_.point_size, 9);
+    EXPECT_EQ(tmpl_.point_size, edition().font_size);
     static const std::set<std::wstring> faces = {
         L"MS Shell Dlg", L"MS Shell Dlg 2", L"SimSun", L"\x5B8B\x4F53" /* 宋体 */,
         L"Microsoft YaHei", L"Microsoft YaHei UI", L"\x5FAE\x8F6F\x96C5\x9ED1" /* 微软雅黑 */};

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <cwchar>
 #include <vector>
 
 #include "loaded_library.h"
@@ -12,7 +13,7 @@ namespace qx::test {
 namespace {
 
 TEST(VersionBlock, ReadsBackThroughTheVersionApi) {
-    std::wstring path = beside_program(L"QXLANG.dll");
+    std::wstring path = beside_program(edition().library);
     DWORD handle = 0;
     DWORD size = GetFileVersionInfoSizeW(path.c_str(), &handle);
     ASSERT_GT(size, 0u);
@@ -35,8 +36,9 @@ TEST(VersionBlock, ReadsBackThroughTheVersionApi) {
     EXPECT_EQ(translation->code_page, 1200);
 
     wchar_t* name = nullptr;
-    ASSERT_TRUE(VerQueryValueW(block.data(), L"\\StringFileInfo\\080404B0\\OriginalFilename",
-                               reinterpret_cast<void**>(&name), &length));
+    wchar_t query[64];
+    swprintf(query, 64, L"\\StringFileInfo\\%04X04B0\\OriginalFilename", kEditionLanguage);
+    ASSERT_TRUE(VerQueryValueW(block.data(), query, reinterpret_cast<void**>(&name), &length)) << "no block for the edition's language";
     EXPECT_STREQ(name, L"QXLANG.dll");
 }
 
