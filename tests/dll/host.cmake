@@ -111,3 +111,11 @@ set_target_properties(host_fixture_unknown_control PROPERTIES
 host_case(preview_unknown_control EXIT 0 EXPECT "wrote .*index\\.html\n$"
   ARGS --dll ${CMAKE_BINARY_DIR}/host-fixtures/unknown-control/QXLANG.dll
        preview ${CMAKE_BINARY_DIR}/host-fixtures/unknown-control/gallery)
+
+# The pseudo-locale's gallery is written too, composed pages included: where
+# its longer texts are cut shows at a glance (the resource tests list them).
+add_test(NAME host_preview_qps-ploc
+  COMMAND ${PROJECT_SOURCE_DIR}/tools/preview ${CMAKE_BINARY_DIR}/host-preview-qps-ploc ${CMAKE_BINARY_DIR}
+          --edition qps-ploc)
+set_tests_properties(host_preview_qps-ploc PROPERTIES TIMEOUT 900 PASS_REGULAR_EXPRESSION "wrote .*index\\.html")
+

@@ -36,3 +36,12 @@ add_test(NAME dll_resources_qps-ploc_overflows COMMAND dll_resources --gtest_fil
 set_tests_properties(dll_resources_qps-ploc_overflows PROPERTIES
   ENVIRONMENT "QXLANG_TEST_EDITION=qps-ploc;LANG=C.UTF-8;LC_ALL=C.UTF-8")
 add_dependencies(dll_resources editions)
+
+# (host.cmake, read before this file, defines the gallery tests.)
+# Wine keeps the font substitutes of the code page a program last started in
+# in the prefix: the programs that run in a locale of their own (the Chinese
+# one, or English for the other editions) take turns, so that each measures
+# and pictures its texts in the font its edition's users see.
+set_tests_properties(host_preview host_gallery_reproducible host_preview_qps-ploc
+                     dll_resources dll_resources_en-US dll_resources_qps-ploc_overflows
+                     PROPERTIES RESOURCE_LOCK wine_prefix_locale)
