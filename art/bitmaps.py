@@ -346,9 +346,14 @@ def face(glyph_scene, state):
         g = Image.frombuffer('RGBA', (20, 20), bytes(glyph.surface.get_data()), 'raw', 'BGRa', glyph.surface.get_stride(), 1)
         img = image(c)
         if state == 'disabled':
-            alpha = g.getchannel('A')
-            g = Image.new('RGBA', g.size, GREY + (255,))
-            g.putalpha(alpha)
+            # Etched: the glyph's dark strokes (outlines, holes, marks) in grey
+            # over a white copy one pixel down and right, so that a glyph keeps
+            # its inner lines and stays told apart from its neighbours.
+            dark = Image.eval(g.convert('L'), lambda v: 255 if v < 128 else 0)
+            strokes = ImageChops.multiply(dark, g.getchannel('A'))
+            img.paste(Image.new('RGB', g.size, WHITE), (3, 3), strokes)
+            img.paste(Image.new('RGB', g.size, GREY), (2, 2), strokes)
+            return img
         d = 1 if state == 'pressed' else 0
         img.paste(g, (2 + d, 2 + d), g)
         return img
@@ -513,3 +518,9 @@ def _build():
 
 
 BITMAPS = _build()
+
+# Pairs of bitmaps that are the same picture on purpose, each with the reason.
+# Every other two bitmaps must differ in their pixels (a test of the DLL holds
+# the pictures to this).
+SAME_PICTURES = {
+}

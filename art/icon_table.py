@@ -95,12 +95,14 @@ def sharp(level):
     return steps
 
 
-def soft(level):
-    steps = [('disc', 12, 14, 10, 'silver'), ('disc', 12, 14, 8, 'grey')] if level else []
-    if level == 2:
+def soft(blur, level=0):
+    """A dot with a blurred edge, wider at blur 2; a numbered softness level
+    stacks its bars beside the dot the way sharp() does."""
+    steps = [('disc', 12, 14, 10, 'silver'), ('disc', 12, 14, 8, 'grey'), ('disc', 12, 14, 6, 'black')]
+    if blur == 2:
         steps = [('disc', 12, 14, 11, 'silver'), ('disc', 12, 14, 9, 'grey'), ('disc', 12, 14, 7, 'black')]
-    elif level == 1:
-        steps.append(('disc', 12, 14, 6, 'black'))
+    for i in range(level):
+        steps.append(('rect', 24, 22 - 6 * i, 5, 4, 'red', 'black'))
     return steps
 
 
@@ -350,8 +352,8 @@ ICONS = {
     668: ("sharpness level 1", sharp(1)),
     669: ("sharpness level 2", sharp(2)),
     670: ("sharpness level 3", sharp(3)),
-    671: ("softness level 1", soft(1)),
-    672: ("softness level 2", soft(2)),
+    671: ("softness level 1", soft(1, 1)),
+    672: ("softness level 2", soft(2, 2)),
     516: ("pure black on: black drawn with black toner alone",
           [('disc', 13, 16, 9, 'black'), ('poly', [(13, 2), (6, 12), (20, 12)], 'black'), ON]),
     517: ("pure black off: black mixed from all colours",
@@ -574,6 +576,13 @@ RULE_ICONS = _ranges(
     (659, 674), (693, 694), (781, 781), (791, 791), (814, 819), (962, 975), (986, 988), (2061, 2062),
     (2199, 2200), (12195, 12195), (12198, 12198))
 PAGE_ICON = 429
+
+# Pairs of group icons that the rule tables name for different options of one
+# keyword and that show the same picture on purpose, each with the reason.
+# Every other such pair must differ in its pixels (a test of the DLL holds the
+# pictures to this); a default option may always share its sibling's picture.
+SAME_PICTURES = {
+}
 
 # Where the rows naming one icon disagree, the picture follows the majority.
 NOTES = [
