@@ -1,7 +1,12 @@
 // The 85 bitmaps of the edition, read as a host reads them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 #include "picture_resources.h"
+#include "same_pictures.h"
 
 namespace {
 
@@ -104,6 +109,49 @@ TEST(PictureBitmaps, LinePiecesHoldTheirPixels) {
     auto dots = resource_bytes(RT_BITMAP, 542);
     ASSERT_EQ(dots.size(), 40u + 12u) << "one row of 9 bytes, padded to 12";
     for (size_t i = 0; i < 12; ++i) EXPECT_EQ(dots[40 + i], 0) << i;
+}
+
+// A bitmap's pixels as the loader gives them, whatever its depth and table:
+// its size, then 32-bit colours row by row from the top.
+std::vector<DWORD> pixels_of(unsigned id) {
+    auto bitmap = static_cast<HBITMAP>(LoadImageW(library(), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    if (bitmap == nullptr) return {};
+    BITMAP bm{};
+    GetObjectW(bitmap, sizeof bm, &bm);
+    std::vector<DWORD> out(2 + size_t(bm.bmWidth) * bm.bmHeight);
+    out[0] = DWORD(bm.bmWidth);
+    out[1] = DWORD(bm.bmHeight);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), bm.bmWidth, -bm.bmHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    HDC dc = CreateCompatibleDC(nullptr);
+    int rows = GetDIBits(dc, bitmap, 0, UINT(bm.bmHeight), out.data() + 2, &info, DIB_RGB_COLORS);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+    if (rows != bm.bmHeight) return {};
+    return out;
+}
+
+bool alike_on_purpose(unsigned a, unsigned b) {
+    return std::ranges::any_of(qx::art::kSameBitmaps, [&](const qx::art::SamePicture& p) {
+        return (p.first == a && p.second == b) || (p.first == b && p.second == a);
+    });
+}
+
+// No two bitmaps are the same picture, unless the art source lists the pair;
+// and every listed pair really is alike.
+TEST(PictureBitmaps, NoTwoAreTheSamePictureUnlessListed) {
+    std::map<std::vector<DWORD>, unsigned> first_with;
+    for (const BitmapFormat& f : kBitmaps) {
+        auto pixels = pixels_of(f.id);
+        ASSERT_FALSE(pixels.empty()) << "bitmap " << f.id;
+        auto [at, fresh] = first_with.emplace(pixels, f.id);
+        if (!fresh && !alike_on_purpose(at->second, f.id)) {
+            ADD_FAILURE() << "bitmaps " << at->second << " and " << f.id << " are the same picture";
+        }
+    }
+    for (const qx::art::SamePicture& p : qx::art::kSameBitmaps) {
+        EXPECT_EQ(pixels_of(p.first), pixels_of(p.second)) << p.first << " and " << p.second;
+    }
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // The group icons and icon images of the edition, read as a host reads them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "picture_resources.h"
+#include "qxlang.h"
+#include "same_pictures.h"
 
 namespace {
 
@@ -227,6 +230,97 @@ TEST(PictureIcons, IconsTheTablesNameShareIdentifiersWithCursorsByType) {
     for (unsigned id : {114u, 115u, 797u, 798u, 799u, 800u}) {
         EXPECT_FALSE(resource_bytes(RT_GROUP_ICON, id).empty()) << id;
         EXPECT_FALSE(resource_bytes(RT_GROUP_CURSOR, id).empty()) << id;
+    }
+}
+
+// What a group icon looks like where a host shows it: the 32 x 32 image the
+// loader picks, drawn over white and over black so that the mask counts too.
+std::vector<DWORD> drawn_at_32(unsigned group) {
+    auto icon = static_cast<HICON>(LoadImageW(library(), MAKEINTRESOURCEW(group), IMAGE_ICON, 32, 32, 0));
+    if (icon == nullptr) return {};
+    std::vector<DWORD> out;
+    HDC dc = CreateCompatibleDC(nullptr);
+    for (DWORD background : {0x00FFFFFFu, 0x00000000u}) {
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), 32, -32, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void* bits = nullptr;
+        HBITMAP target = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        auto* pixels = static_cast<DWORD*>(bits);
+        std::fill(pixels, pixels + 32 * 32, background);
+        HGDIOBJ old = SelectObject(dc, target);
+        DrawIconEx(dc, 0, 0, icon, 32, 32, 0, nullptr, DI_NORMAL);
+        GdiFlush();
+        out.insert(out.end(), pixels, pixels + 32 * 32);
+        SelectObject(dc, old);
+        DeleteObject(target);
+    }
+    DeleteDC(dc);
+    DestroyIcon(icon);
+    return out;
+}
+
+bool alike_on_purpose(unsigned a, unsigned b) {
+    return std::ranges::any_of(qx::art::kSameIcons, [&](const qx::art::SamePicture& p) {
+        return (p.first == a && p.second == b) || (p.first == b && p.second == a);
+    });
+}
+
+// The options of one keyword tell themselves apart by their pictures: two
+// different icons that the rule tables name for two different options of a
+// keyword draw differently, unless the art source lists the pair. A default
+// option (its name ends in "DEF") may share a sibling's picture, and two
+// options naming the same icon are the tables' choice, not the art's.
+TEST(PictureIcons, SiblingOptionsShowDifferentPictures) {
+    auto get = qx::test::resolve<QX_PFN_GetIconResourceTable>("GetIconResourceTable");
+    ASSERT_NE(get, nullptr);
+    std::map<unsigned, std::vector<DWORD>> drawn;
+    auto picture = [&](unsigned id) -> const std::vector<DWORD>& {
+        auto it = drawn.find(id);
+        if (it == drawn.end()) it = drawn.emplace(id, drawn_at_32(id)).first;
+        return it->second;
+    };
+    int compared = 0;
+    for (const wchar_t* any_keyword : {L"*QXOutputOrder", L"*QXPunchEdge"}) {
+        const FeatureEntry* table = nullptr;
+        uint16_t count = 0;
+        ASSERT_EQ(get(0, 0, &table, &count, any_keyword), 0);
+        ASSERT_NE(table, nullptr);
+        // keyword -> option -> the icons its rows name
+        std::map<std::wstring, std::map<std::wstring, std::set<unsigned>>> icons;
+        for (uint16_t i = 0; i < count; ++i) {
+            const FeatureEntry& row = table[i];
+            std::wstring option(reinterpret_cast<const wchar_t*>(row.option));
+            if (option.size() >= 3 && option.ends_with(L"DEF")) continue;
+            icons[reinterpret_cast<const wchar_t*>(row.keyword)][option].insert(row.resourceId);
+        }
+        for (const auto& [keyword, options] : icons) {
+            for (auto a = options.begin(); a != options.end(); ++a) {
+                for (auto b = std::next(a); b != options.end(); ++b) {
+                    for (unsigned x : a->second) {
+                        for (unsigned y : b->second) {
+                            if (x == y || alike_on_purpose(x, y)) continue;
+                            SCOPED_TRACE(testing::Message() << "icons " << x << " and " << y);
+                            ASSERT_FALSE(picture(x).empty());
+                            ASSERT_FALSE(picture(y).empty());
+                            ++compared;
+                            EXPECT_NE(picture(x), picture(y))
+                                << "the same picture for options \"" << std::string(a->first.begin(), a->first.end())
+                                << "\" and \"" << std::string(b->first.begin(), b->first.end()) << "\" of "
+                                << std::string(keyword.begin(), keyword.end());
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 0) << "no sibling options read from the tables";
+}
+
+// Every listed pair is a pair of icons the tables name and really alike;
+// a stale entry would hide nothing and mislead.
+TEST(PictureIcons, PairsListedAsAlikeAreAlike) {
+    for (const qx::art::SamePicture& p : qx::art::kSameIcons) {
+        EXPECT_EQ(drawn_at_32(p.first), drawn_at_32(p.second)) << p.first << " and " << p.second;
     }
 }
 

@@ -2,6 +2,12 @@
 qxlang_dll_test(dll_picture_icons picture_icons_test.cpp)
 qxlang_dll_test(dll_picture_cursors picture_cursors_test.cpp)
 qxlang_dll_test(dll_picture_bitmaps picture_bitmaps_test.cpp)
+# Both hold their pictures apart except for the pairs that the art source
+# lists as alike on purpose (same_pictures.h, written by the generator).
+foreach(program dll_picture_icons dll_picture_bitmaps)
+  target_include_directories(${program} PRIVATE ${QXLANG_ART_DIR})
+  add_dependencies(${program} qxlang_art)
+endforeach()
 
 # docs/icons.md is written from the table that draws the icons; it must not
 # fall behind it.
