@@ -8,7 +8,7 @@ HMODULE LibraryModule = nullptr;
 
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserved*/) {
     if (reason == DLL_PROCESS_ATTACH) {
-        qx::seed_stack_guard(instance);
+        qx::set_up_stack_guard(instance);
         LibraryModule = instance;
     }
     return TRUE;  // the library never refuses a load, and has nothing to release

@@ -1,10 +1,10 @@
 // The stack protector's guard value and failure handler for the library's
 // own code (compiled with -fstack-protector-strong).
 //
-// The toolchain's libssp would provide both, but it seeds the guard through
+// The toolchain's libssp would provide both, but it draws the guard from
 // ADVAPI32's CryptAcquireContext, which adds a DLL to the imports and loads a
 // cryptographic provider on every load of the library. Like the platform's
-// own /GS cookie, the guard here is seeded when the loader attaches the
+// own /GS cookie, the guard here takes its value when the loader attaches the
 // library, from values that differ per process and per load: the addresses
 // that ASLR places, the process and thread ids and the high-resolution clock.
 #include "stack_guard.h"
@@ -13,7 +13,7 @@
 
 extern "C" {
 
-// A fixed value until the seed replaces it; the start-up code that runs
+// A fixed value until set_up_stack_guard replaces it; the start-up code that runs
 // before the entry handler is not compiled with the protector.
 std::uintptr_t __stack_chk_guard = 0x2b992ddfa232ull;
 
@@ -29,20 +29,20 @@ std::uintptr_t __stack_chk_guard = 0x2b992ddfa232ull;
 namespace qx {
 
 // Not itself protected: it would check the old guard against the new one.
-__attribute__((no_stack_protector)) void seed_stack_guard(HINSTANCE instance) noexcept {
+__attribute__((no_stack_protector)) void set_up_stack_guard(HINSTANCE instance) noexcept {
     LARGE_INTEGER counter{};
     QueryPerformanceCounter(&counter);
     FILETIME now{};
     GetSystemTimeAsFileTime(&now);
     int local = 0;
-    std::uintptr_t seed = reinterpret_cast<std::uintptr_t>(&local);
-    seed ^= reinterpret_cast<std::uintptr_t>(instance) >> 16;
-    seed ^= static_cast<std::uintptr_t>(GetCurrentProcessId()) << 32;
-    seed ^= GetCurrentThreadId();
-    seed ^= static_cast<std::uintptr_t>(counter.QuadPart) * 0x9e3779b97f4a7c15ull;
-    seed ^= (static_cast<std::uintptr_t>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
-    if (seed != 0) {
-        __stack_chk_guard = seed;
+    std::uintptr_t guard = reinterpret_cast<std::uintptr_t>(&local);
+    guard ^= reinterpret_cast<std::uintptr_t>(instance) >> 16;
+    guard ^= static_cast<std::uintptr_t>(GetCurrentProcessId()) << 32;
+    guard ^= GetCurrentThreadId();
+    guard ^= static_cast<std::uintptr_t>(counter.QuadPart) * 0x9e3779b97f4a7c15ull;
+    guard ^= (static_cast<std::uintptr_t>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+    if (guard != 0) {
+        __stack_chk_guard = guard;
     }
 }
 

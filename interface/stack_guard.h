@@ -1,4 +1,4 @@
-// Seeds the stack protector's guard value; the entry handler calls it first
+// Gives the stack protector's guard its value; the entry handler calls it first
 // when the loader attaches the library, before any protected code runs.
 #pragma once
 
@@ -6,6 +6,6 @@
 
 namespace qx {
 
-void seed_stack_guard(HINSTANCE instance) noexcept;
+void set_up_stack_guard(HINSTANCE instance) noexcept;
 
 }  // namespace qx
