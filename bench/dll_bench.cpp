@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bench_cases.h"
+#include "performance_clock.h"
 #include "dialog_tables.h"
 #include "icon_tables.h"
 #include "key_rule.h"
@@ -34,17 +35,6 @@ using qx::as_wide;
 
 bool platform_equal(const char16_t* a, const char16_t* b) { return lstrcmpW(as_wide(a), as_wide(b)) == 0; }
 bool platform_empty(const char16_t* a) { return lstrlenW(as_wide(a)) < 1; }
-
-double now_ns() {
-    static const double ns_per_tick = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return 1e9 / static_cast<double>(f.QuadPart);
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) * ns_per_tick;
-}
 
 template <typename Body>
 void measure(const std::string& name, Body body) {

@@ -15,21 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "performance_clock.h"
+
 namespace {
 
 constexpr int kWarmUpRounds = 20;
 constexpr int kRounds = 400;
 
-double now_ns() {
-    static const double ns_per_tick = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return 1e9 / static_cast<double>(f.QuadPart);
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) * ns_per_tick;
-}
+using qx::bench::now_ns;
 
 struct Subject {
     const char* name;
