@@ -15,6 +15,7 @@
 #include "dialog_tables.h"
 #include "feature_entry.h"
 #include "icon_tables.h"
+#include "linear_scan.h"
 
 namespace qx::cases {
 
@@ -100,6 +101,38 @@ inline std::span<const MaybeKey> options_for(std::span<const FeatureEntry> rows,
         }
     }
     return few;
+}
+
+// One request of a dialog lookup with the linear scan's answer: the row it
+// finds, or null.
+struct DialogCase {
+    int pcl;
+    int alternate;
+    const MaybeKey* key;
+    const MaybeKey* option;
+    const FeatureEntry* expected;
+};
+
+// Every agreement key asked of each of the four dialog tables, with the
+// options worth asking it with.
+inline const std::vector<DialogCase>& dialog_agreement_cases() {
+    static const std::vector<MaybeKey> keys = agreement_keys();
+    static const std::vector<MaybeKey> options = agreement_options();
+    static const std::vector<DialogCase> cases = [] {
+        std::vector<DialogCase> out;
+        for (int t = 0; t < 4; ++t) {
+            const int pcl = t / 2, alternate = t % 2;
+            const auto rows = dialog_table(pcl, alternate);
+            for (const MaybeKey& key : keys) {
+                for (const MaybeKey& option : options_for(rows, key, options)) {
+                    out.push_back({pcl, alternate, &key, &option,
+                                   scan::dialog_row(rows, pointer(key), pointer(option))});
+                }
+            }
+        }
+        return out;
+    }();
+    return cases;
 }
 
 }  // namespace qx::cases

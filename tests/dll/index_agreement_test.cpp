@@ -42,20 +42,14 @@ TEST(DllIndexAgreement, DialogAnswersAreTheScans) {
     auto location = resolve<QX_PFN_GetDlgLocation>("GetDlgLocation");
     auto flags = resolve<QX_PFN_GetDlgFlags>("GetDlgFlags");
     ASSERT_TRUE(resource && location && flags);
-    const auto keys = qx::cases::agreement_keys();
-    const auto options = qx::cases::agreement_options();
-    for (int t = 0; t < 4; ++t) {
-        const int pcl = t / 2, alternate = t % 2;
-        const auto rows = qx::dialog_table(pcl, alternate);
-        for (const MaybeKey& key : keys) {
-            for (const MaybeKey& option : qx::cases::options_for(rows, key, options)) {
-                const qx::FeatureEntry* row = qx::scan::dialog_row(rows, pointer(key), pointer(option));
-                ASSERT_EQ(resource(pcl, alternate, wide(key), wide(option)), row ? row->resourceId : 0)
-                    << "table " << t << " key " << (key ? std::wstring(wide(key)) : L"(null)");
-                ASSERT_EQ(location(pcl, alternate, wide(key), wide(option)), row ? row->placement : 0);
-                ASSERT_EQ(flags(pcl, alternate, wide(key), wide(option)), row ? row->value : 0u);
-            }
-        }
+    for (const qx::cases::DialogCase& c : qx::cases::dialog_agreement_cases()) {
+        const qx::FeatureEntry* row = c.expected;
+        const wchar_t* key = wide(*c.key);
+        const wchar_t* option = wide(*c.option);
+        ASSERT_EQ(resource(c.pcl, c.alternate, key, option), row ? row->resourceId : 0)
+            << "table " << c.pcl * 2 + c.alternate << " key " << (key ? std::wstring(key) : L"(null)");
+        ASSERT_EQ(location(c.pcl, c.alternate, key, option), row ? row->placement : 0);
+        ASSERT_EQ(flags(c.pcl, c.alternate, key, option), row ? row->value : 0u);
     }
 }
 

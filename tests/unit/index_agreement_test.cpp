@@ -32,21 +32,13 @@ TEST(IndexAgreement, IconTableChoiceIsTheScans) {
 }
 
 TEST(IndexAgreement, DialogAnswersAreTheScans) {
-    const auto keys = qx::cases::agreement_keys();
-    const auto options = qx::cases::agreement_options();
-    for (int t = 0; t < 4; ++t) {
-        const int pcl = t / 2, alternate = t % 2;
-        const auto rows = qx::dialog_table(pcl, alternate);
-        for (const MaybeKey& key : keys) {
-            for (const MaybeKey& option : qx::cases::options_for(rows, key, options)) {
-                const qx::FeatureEntry* row = qx::scan::dialog_row(rows, pointer(key), pointer(option));
-                const auto k = pointer(key), o = pointer(option);
-                ASSERT_EQ(qx::dialog_resource(pcl, alternate, k, o), row ? row->resourceId : 0)
-                    << "table " << t << " key " << shown(key) << " option " << shown(option);
-                ASSERT_EQ(qx::dialog_location(pcl, alternate, k, o), row ? row->placement : 0);
-                ASSERT_EQ(qx::dialog_flags(pcl, alternate, k, o), row ? row->value : 0u);
-            }
-        }
+    for (const qx::cases::DialogCase& c : qx::cases::dialog_agreement_cases()) {
+        const qx::FeatureEntry* row = c.expected;
+        const auto k = pointer(*c.key), o = pointer(*c.option);
+        ASSERT_EQ(qx::dialog_resource(c.pcl, c.alternate, k, o), row ? row->resourceId : 0)
+            << "table " << c.pcl * 2 + c.alternate << " key " << shown(*c.key) << " option " << shown(*c.option);
+        ASSERT_EQ(qx::dialog_location(c.pcl, c.alternate, k, o), row ? row->placement : 0);
+        ASSERT_EQ(qx::dialog_flags(c.pcl, c.alternate, k, o), row ? row->value : 0u);
     }
 }
 
