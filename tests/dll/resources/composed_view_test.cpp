@@ -11,22 +11,13 @@
 
 #include "composed_views.h"
 #include "loaded_library.h"
+#include "resource_set.h"
 
 namespace qx::test {
 namespace {
 
 using qx::dlg::DialogItem;
 using qx::dlg::DialogTemplate;
-
-std::string narrow(const std::wstring& text) {
-    std::string out;
-    int n = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    if (n > 1) {
-        out.resize(n - 1);
-        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, out.data(), n, nullptr, nullptr);
-    }
-    return out;
-}
 
 // The access key of a text: the character after a single "&", upper case.
 wchar_t access_key(const std::wstring& text) {

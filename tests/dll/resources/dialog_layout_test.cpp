@@ -11,22 +11,13 @@
 #include "dialog_ids.h"
 
 #include "loaded_library.h"
+#include "resource_set.h"
 #include "template_names.h"
 
 namespace qx::test {
 namespace {
 
 bool is_cjk(wchar_t c) { return c >= 0x2E80 && c <= 0x9FFF; }
-
-std::string narrow(const std::wstring& text) {
-    std::string out;
-    int n = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    if (n > 1) {
-        out.resize(n - 1);
-        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, out.data(), n, nullptr, nullptr);
-    }
-    return out;
-}
 
 std::string describe(const DialogItem& item) {
     return "control " + std::to_string(item.signed_id()) + " \"" + narrow(item.title.text) + "\"";

@@ -80,4 +80,14 @@ DialogTemplate load_dialog(HMODULE module, const ResourceName& name) {
     return parsed;
 }
 
+std::string narrow(const std::wstring& text) {
+    std::string out;
+    int n = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    if (n > 1) {
+        out.resize(n - 1);
+        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, out.data(), n, nullptr, nullptr);
+    }
+    return out;
+}
+
 }  // namespace qx::test

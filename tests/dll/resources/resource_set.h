@@ -50,4 +50,7 @@ const std::vector<uint16_t>& expected_string_blocks();
 // template is absent or malformed.
 DialogTemplate load_dialog(HMODULE module, const ResourceName& name);
 
+// UTF-8 of a text, for test messages.
+std::string narrow(const std::wstring& text);
+
 }  // namespace qx::test

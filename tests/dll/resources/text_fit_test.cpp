@@ -26,6 +26,7 @@
 #include <string>
 
 #include "loaded_library.h"
+#include "resource_set.h"
 #include "template_names.h"
 
 namespace qx::test {
@@ -33,16 +34,6 @@ namespace {
 
 // The face tools/preview puts in place of the Chinese dialog faces.
 constexpr wchar_t kPreviewFace[] = L"WenQuanYi Micro Hei";
-
-std::string narrow(const std::wstring& text) {
-    std::string out;
-    int n = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    if (n > 1) {
-        out.resize(n - 1);
-        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, out.data(), n, nullptr, nullptr);
-    }
-    return out;
-}
 
 INT_PTR CALLBACK quiet_dialog(HWND, UINT message, WPARAM, LPARAM) {
     return message == WM_INITDIALOG ? TRUE : FALSE;
