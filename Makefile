@@ -41,7 +41,7 @@ preview: test-deps build services $(if $(filter zh-CN,$(EDITION)),,editions)
 # The other editions beside the product: build/editions/<edition>/QXLANG.dll.
 editions: build
 	@cmake --build --preset windows --target editions
-	@for name in en-US qps-ploc; do \
+	@for name in $$(ls $(ROOT)/build/windows/editions/*/QXLANG.dll | xargs -n1 dirname | xargs -n1 basename); do \
 	  mkdir -p $(ROOT)/build/editions/$$name && \
 	  cp $(ROOT)/build/windows/editions/$$name/QXLANG.dll $(ROOT)/build/editions/$$name/ && \
 	  echo "build/editions/$$name/QXLANG.dll" || exit 1; \
