@@ -1,0 +1,64 @@
+"""Finishing on one sheet: the default, no finishing, staples and punch holes."""
+
+from families.common import P, L
+
+
+def staple_on(frame, *steps):
+    return [('sheet', frame)] + list(steps)
+
+
+def punched(edge, pattern):
+    return [P, ('holes', 'P', edge, pattern)]
+
+
+ICONS = {
+    116: ("the printer's default: a printer with a gold star", [('printer',), ('star', 24, 22, 7)]),
+    428: ("no finishing: a plain sheet, no staple, hole or fold", [P]),
+    429: ("the main property page: a printer with a sheet in its output",
+          [('printer', 2, 10, 28, 17)]),
+    421: ("two staples along the bottom edge of a portrait sheet", staple_on('P', ('edge_staples', 'P', 'bottom'))),
+    422: ("two staples along the top edge of a portrait sheet", staple_on('P', ('edge_staples', 'P', 'top'))),
+    423: ("one staple across the upper left corner, at an angle", staple_on('P', ('corner_staple', 'P', 'tl'))),
+    424: ("one upright staple at the upper left corner", staple_on('P', ('corner_staple', 'P', 'tl', 'v'))),
+    425: ("one staple across the upper right corner, at an angle", staple_on('P', ('corner_staple', 'P', 'tr'))),
+    426: ("one level staple at the upper left corner", staple_on('P', ('corner_staple', 'P', 'tl', 'h'))),
+    427: ("two staples along the left edge of a portrait sheet", staple_on('P', ('edge_staples', 'P', 'left'))),
+    458: ("one staple across the lower left corner, at an angle", staple_on('P', ('corner_staple', 'P', 'bl'))),
+    459: ("one staple across the lower right corner, at an angle", staple_on('P', ('corner_staple', 'P', 'br'))),
+    543: ("two staples along the right edge of a portrait sheet", staple_on('P', ('edge_staples', 'P', 'right'))),
+    563: ("two staples on the vertical centre line of a portrait sheet (along its long side)",
+          staple_on('P', ('centre_staples', 'P', 'v'))),
+    569: ("two staples on the horizontal centre line of a portrait sheet (across its short side)",
+          staple_on('P', ('centre_staples', 'P', 'h'))),
+    571: ("one level staple at the upper right corner", staple_on('P', ('corner_staple', 'P', 'tr', 'h'))),
+    572: ("one upright staple at the upper right corner", staple_on('P', ('corner_staple', 'P', 'tr', 'v'))),
+    587: ("one staple across the upper right corner of a landscape sheet, at an angle",
+          staple_on('L', ('corner_staple', 'L', 'tr'))),
+    588: ("one staple across the upper left corner of a landscape sheet, at an angle",
+          staple_on('L', ('corner_staple', 'L', 'tl'))),
+    2061: ("one upright staple at the middle of the left edge",
+           staple_on('P', ('staple', 11, 14, 'v'))),
+    2062: ("one upright staple at the middle of the right edge",
+           staple_on('P', ('staple', 21, 14, 'v'))),
+    599: ("saddle stitch: an open landscape sheet, two staples on its centre fold",
+          staple_on('L', ('centre_staples', 'L', 'v'))),
+    596: ("booklet stapling of a portrait booklet: two staples on the spine of the open booklet",
+          [('rect', 2, 4, 14, 23, 'white', 'black'), ('rect', 16, 4, 14, 23, 'white', 'black'),
+           ('staple', 16, 10, 'v'), ('staple', 16, 21, 'v')]),
+    597: ("booklet stapling of a landscape booklet: two staples on the spine of the open booklet",
+          [('rect', 1, 9, 15, 14, 'white', 'black'), ('rect', 16, 9, 15, 14, 'white', 'black'),
+           ('staple', 16, 12, 'v'), ('staple', 16, 20, 'v')]),
+    570: ("two punch holes along the left edge", punched('left', '2')),
+    565: ("two punch holes along the top edge", punched('top', '2')),
+    564: ("two punch holes along the right edge", punched('right', '2')),
+    566: ("three punch holes along the left edge", punched('left', '3')),
+    568: ("three punch holes along the top edge", punched('top', '3')),
+    567: ("three punch holes along the right edge", punched('right', '3')),
+    579: ("four evenly spaced punch holes (E pattern) along the left edge", punched('left', '4E')),
+    578: ("four evenly spaced punch holes (E pattern) along the top edge", punched('top', '4E')),
+    576: ("four evenly spaced punch holes (E pattern) along the right edge", punched('right', '4E')),
+    575: ("four punch holes in two pairs (NE pattern) along the left edge", punched('left', '4NE')),
+    574: ("four punch holes in two pairs (NE pattern) along the top edge", punched('top', '4NE')),
+    577: ("four punch holes in two pairs (NE pattern) along the right edge", punched('right', '4NE')),
+    580: ("four punch holes along the bottom edge", punched('bottom', '4E')),
+}

@@ -1,0 +1,41 @@
+"""Jobs: slides, presentation, processing, master copies, separations, forms and stamps."""
+
+from families.common import P, L, ON, OFF
+
+
+ICONS = {
+    511: ("slide printing off: a presentation slide", [L, ('rect', 4, 10, 22, 3, 'navy'), OFF]),
+    512: ("slide printing on: a presentation slide", [L, ('rect', 4, 10, 22, 3, 'navy'),
+          ('rect', 6, 17, 3, 5, 'red'), ('rect', 11, 15, 3, 7, 'green'), ('rect', 16, 13, 3, 9, 'blue'), ON]),
+    522: ("presentation mode off: a screen on its stand",
+          [('rect', 3, 3, 26, 17, 'white', 'black'), ('path', [(16, 20), (16, 28)], 'black', 2),
+           ('path', [(10, 28), (22, 28)], 'black', 2), OFF]),
+    523: ("presentation mode on: a screen on its stand showing a chart",
+          [('rect', 3, 3, 26, 17, 'white', 'black'), ('rect', 7, 11, 3, 6, 'red'), ('rect', 12, 8, 3, 9, 'blue'),
+           ('path', [(16, 20), (16, 28)], 'black', 2), ('path', [(10, 28), (22, 28)], 'black', 2), ON]),
+    661: ("process and print off", [('rect', 2, 4, 10, 13, 'white', 'black'), ('arrow', [(13, 10), (20, 10)], 'blue'),
+          ('printer', 16, 14, 14, 9, False), OFF]),
+    662: ("process and print on: the job processed, then printed",
+          [('rect', 2, 4, 10, 13, 'white', 'black'), ('arrow', [(13, 10), (20, 10)], 'blue'),
+           ('printer', 16, 14, 14, 9, False), ON]),
+    663: ("master copy on: a master sheet with a gold star", [P, ('star', 16, 12, 6), ON]),
+    664: ("master copy off", [P, ('star', 16, 12, 6), OFF]),
+    665: ("colour separations off", [('cmyk',), OFF]),
+    666: ("colour separations chosen automatically", [('cmyk',), ('rect', 19, 19, 11, 11, 'yellow', 'black'),
+          ('label', 'A', 23, 22)]),
+    667: ("colour separations chosen automatically for one-page jobs", [('cmyk',),
+          ('rect', 19, 19, 11, 11, 'yellow', 'black'), ('label', '1', 23, 22)]),
+    673: ("form overlay on: a form with its fields", [P, ('rect', 10, 6, 13, 3, 'silver', 'navy'),
+          ('rect', 10, 11, 13, 3, 'silver', 'navy'), ON]),
+    674: ("form overlay off", [P, ('rect', 10, 6, 13, 3, 'silver', 'navy'), ('rect', 10, 11, 13, 3, 'silver', 'navy'), OFF]),
+    159: ("watermark: faint lettering across a sheet", [P, ('path', [(10, 23), (22, 5)], 'silver', 3)]),
+    675: ("form overlay: create a form", [P, ('rect', 10, 6, 13, 3, 'silver', 'navy'), ('star', 22, 22, 6)]),
+    676: ("form overlay: use a stored form", [P, ('rect', 10, 6, 13, 3, 'silver', 'navy'),
+          ('arrow', [(3, 20), (12, 20)], 'red')]),
+    677: ("form overlay: delete a form", [P, ('rect', 10, 6, 13, 3, 'silver', 'navy'),
+          ('path', [(20, 20), (29, 29)], 'red', 2), ('path', [(29, 20), (20, 29)], 'red', 2)]),
+    1101: ("watermark: outline lettering on a sheet", [P, ('label', 'W', 11, 10, 'silver', 3)]),
+    1102: ("overlay: a form laid over a page", [('rect', 4, 3, 17, 24, 'white', 'black'),
+          ('rect', 11, 6, 17, 24, 'cyan', 'navy'), ('rect', 13, 9, 13, 2, 'navy'), ('rect', 13, 13, 13, 2, 'navy')]),
+    1104: ("stamp: page numbers on each sheet", [P, ('label', '12', 17, 21, 'red')]),
+}

@@ -1,0 +1,15 @@
+"""The host's own pictures: the printer, hands, copies, zoom, rotate and move."""
+
+
+
+ICONS = {
+    113: ("printer", [('printer',)]),
+    114: ("pointing hand", [('hand', False)]),
+    115: ("open hand", [('hand', True)]),
+    353: ("copies: a stack of sheets with a count", [('stack', 4, 12, 18, 15, 4), ('label', '3', 10, 16, 'navy', 2)]),
+    797: ("zoom in: a magnifying glass with a plus", [('magnifier', '+')]),
+    798: ("zoom out: a magnifying glass with a minus", [('magnifier', '-')]),
+    799: ("rotate: two curved arrows", [('curve', 16, 16, 10, 200, 340, 'navy', 2), ('curve', 16, 16, 10, 20, 160, 'navy', 2)]),
+    800: ("move: arrows in four directions", [('arrow', [(16, 16), (16, 4)], 'navy'), ('arrow', [(16, 16), (16, 28)], 'navy'),
+          ('arrow', [(16, 16), (4, 16)], 'navy'), ('arrow', [(16, 16), (28, 16)], 'navy')]),
+}

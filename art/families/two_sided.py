@@ -1,0 +1,29 @@
+"""Two-sided printing: the bound edge, one-sided sheets, manual two-sided printing and chapters."""
+
+from families.common import P, L, OFF
+
+
+def bound(frame, edge):
+    return [('binding', frame, edge)]
+
+
+def one_sided(frame):
+    return [('sheet', frame, {'lines': False}), ('side_number', frame, '1')]
+
+
+ICONS = {
+    460: ("one-sided printing, portrait: a single sheet printed on one side", one_sided('P')),
+    461: ("one-sided printing, landscape: a single sheet printed on one side", one_sided('L')),
+    465: ("two-sided, portrait, bound on the long (left) edge", bound('P', 'left')),
+    464: ("two-sided, portrait, bound on the short (top) edge", bound('P', 'top')),
+    463: ("two-sided, landscape, bound on the short (left) edge", bound('L', 'left')),
+    462: ("two-sided, landscape, bound on the long (top) edge", bound('L', 'top')),
+    987: ("two-sided, portrait, bound on the right edge", bound('P', 'right')),
+    988: ("two-sided, landscape, bound on the right edge", bound('L', 'right')),
+    506: ("manual two-sided, first side: sheet marked 1 going in", one_sided('P') + [('arrow', [(3, 26), (3, 8)], 'blue')]),
+    507: ("manual two-sided, second side: sheet marked 2 going in",
+          [('sheet', 'P', {'lines': False}), ('side_number', 'P', '2'), ('arrow', [(3, 26), (3, 8)], 'blue')]),
+    508: ("manual two-sided off", [('sheet', 'P', {'lines': False}), ('side_number', 'P', '2'), OFF]),
+    983: ("chapter start: a new chapter begins on a front page", [('binding', 'P', 'left'), ('label', '1', 13, 8, 'red', 2)]),
+    989: ("two-sided, rotated, bound on the right edge", [('binding', 'L', 'right'), ('label', 'R', 12, 13, 'navy', 2)]),
+}
