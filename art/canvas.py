@@ -1,9 +1,19 @@
-"""A drawing surface on the 32 x 32 design grid of the icons, backed by Cairo.
+"""A drawing surface on the design grid of the icons, backed by Cairo.
 
-Pictures are designed once on that grid and rendered at any size: the
-canvas scales the grid, keeps outlines one device pixel wide, and at the
-low depths turns antialiasing off so that every pixel is one solid colour
-of the standard table."""
+A picture is designed on a grid (32 x 32 for most, or one grid per size for
+the icons drawn anew at 16, 24 and 48) and rendered at its size: the canvas
+scales the grid and keeps outlines one device pixel wide. Edges that run
+along the grid fall on whole pixels at every depth; only round and slanted
+edges are antialiased, and only in the deep images, where smoothing helps
+them and the palette can hold the blend. Below 8 bits every pixel is one
+solid colour of the standard table.
+
+A canvas can also record what it draws, for the pixel checks of the art
+tests: the pixels of every mark that a shape declares separate (a staple, a
+punch hole, one letter), the outlines of the boxes, and anything drawn past
+the image's edge into a margin around it."""
+
+import contextlib
 
 import cairo
 
@@ -31,26 +41,84 @@ GLYPHS = {
     'U': ('101', '101', '101', '101', '111'), 'V': ('101', '101', '101', '101', '010'),
 }
 
+# Rows of an arrow's head, tip first, by the image size it is drawn for and
+# the shaft's width in device pixels: big enough that the head reads as a
+# triangle at a glance, small enough to leave the picture its room.
+HEAD_ROWS = {(16, 1): 3, (16, 2): 3, (24, 1): 3, (24, 2): 3, (32, 1): 3, (32, 2): 4, (48, 1): 4, (48, 2): 5}
+
+
+def _slanted(points, closed=True):
+    """Whether any edge of the path runs neither along nor across the grid."""
+    ends = points[1:] + points[:1] if closed else points[1:]
+    return any(x0 != x1 and y0 != y1 for (x0, y0), (x1, y1) in zip(points, ends))
+
+
+class Mark:
+    """What a recording canvas saw of one declared mark."""
+
+    def __init__(self, name, surface, cr):
+        self.name = name
+        self.surface = surface
+        self.cr = cr
+
 
 class Canvas:
-    def __init__(self, size, smooth, grid=GRID, height=None):
+    def __init__(self, size, smooth, grid=GRID, height=None, record=False, margin=0):
         self.size = size
         self.height = size if height is None else height
-        self.surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, size, self.height)
-        self.cr = cairo.Context(self.surface)
-        self.cr.scale(size / grid, size / grid)
+        self.margin = margin
+        self.record = record
+        self.grid = grid
         self.px = grid / size          # one device pixel in grid units
         self.smooth = smooth
-        self.cr.set_antialias(cairo.ANTIALIAS_DEFAULT if smooth else cairo.ANTIALIAS_NONE)
+        self.surface, self.cr = self._new_layer()
+        self.marks = []                # recorded marks, in drawing order
+        self.outlines = []             # recorded box outlines: (x, y, w, h, colour), device pixels
+        self._open_marks = []
+
+    def _new_layer(self):
+        surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, self.size + 2 * self.margin,
+                                     self.height + 2 * self.margin)
+        cr = cairo.Context(surface)
+        cr.translate(self.margin, self.margin)
+        cr.scale(self.size / self.grid, self.size / self.grid)
+        return surface, cr
+
+    def _contexts(self):
+        return [self.cr] + [m.cr for m in self._open_marks]
+
+    # --- marks ----------------------------------------------------------
+    @contextlib.contextmanager
+    def mark(self, name):
+        """Declares what is drawn inside as one mark that must stand apart
+        from the other marks and from the outlines. Only a recording canvas
+        keeps anything of it."""
+        if not self.record:
+            yield
+            return
+        m = Mark(name, *self._new_layer())
+        self._open_marks.append(m)
+        try:
+            yield
+        finally:
+            self._open_marks.remove(m)
+            self.marks.append(m)
 
     # --- primitives -----------------------------------------------------
-    def _colour(self, rgb):
-        self.cr.set_source_rgb(rgb[0] / 255, rgb[1] / 255, rgb[2] / 255)
+    def _paint(self, rgb, curved, draw):
+        """Runs `draw(cr)` on the picture and on every open mark, each
+        with the colour and antialiasing of this primitive."""
+        aa = cairo.ANTIALIAS_DEFAULT if (self.smooth and curved) else cairo.ANTIALIAS_NONE
+        for cr in self._contexts():
+            cr.set_antialias(aa)
+            cr.set_source_rgb(rgb[0] / 255, rgb[1] / 255, rgb[2] / 255)
+            draw(cr)
 
     def fill_rect(self, x, y, w, h, rgb):
-        self._colour(rgb)
-        self.cr.rectangle(x, y, w, h)
-        self.cr.fill()
+        def draw(cr):
+            cr.rectangle(x, y, w, h)
+            cr.fill()
+        self._paint(rgb, False, draw)
 
     def box(self, x, y, w, h, fill, outline):
         """A filled rectangle with a one-pixel outline inside its bounds."""
@@ -58,76 +126,109 @@ class Canvas:
         p = self.px
         if fill is not None:
             self.fill_rect(x + p, y + p, w - 2 * p, h - 2 * p, fill)
+        if self.record:
+            s = self.size / self.grid
+            self.outlines.append((round(x * s), round(y * s), round(w * s), round(h * s), outline))
 
     def polygon(self, points, fill, outline=None):
-        self._colour(fill)
-        self.cr.move_to(*points[0])
-        for pt in points[1:]:
-            self.cr.line_to(*pt)
-        self.cr.close_path()
-        self._fill_and_outline(outline)
+        points = list(points)
+
+        def draw(cr):
+            cr.move_to(*points[0])
+            for pt in points[1:]:
+                cr.line_to(*pt)
+            cr.close_path()
+        self._paint(fill, _slanted(points), lambda cr: (draw(cr), cr.fill()))
+        if outline is not None:
+            self._paint(outline, _slanted(points), lambda cr: (draw(cr), cr.set_line_width(self.px), cr.stroke()))
 
     def line(self, points, rgb, width=1.0, dash=None):
         """A polyline, `width` grid pixels wide but never thinner than one
         device pixel; odd widths are centred on pixel centres."""
-        self._colour(rgb)
         lw = max(width, self.px)
-        self.cr.set_line_width(lw)
-        self.cr.set_line_cap(cairo.LINE_CAP_SQUARE)
-        self.cr.set_line_join(cairo.LINE_JOIN_MITER)
-        if dash:
-            self.cr.set_dash(dash)
         off = lw / 2 if round(lw / self.px) % 2 == 1 else 0
-        self.cr.move_to(points[0][0] + off, points[0][1] + off)
-        for x, y in points[1:]:
-            self.cr.line_to(x + off, y + off)
-        self.cr.stroke()
-        self.cr.set_dash([])
+
+        def draw(cr):
+            cr.set_line_width(lw)
+            cr.set_line_cap(cairo.LINE_CAP_SQUARE)
+            cr.set_line_join(cairo.LINE_JOIN_MITER)
+            if dash:
+                cr.set_dash(dash)
+            cr.move_to(points[0][0] + off, points[0][1] + off)
+            for x, y in points[1:]:
+                cr.line_to(x + off, y + off)
+            cr.stroke()
+            cr.set_dash([])
+        self._paint(rgb, _slanted(list(points), closed=False), draw)
 
     def disc(self, cx, cy, r, fill, outline=None):
-        self._colour(fill)
-        self.cr.arc(cx, cy, r, 0, 6.283185307179586)
-        self._fill_and_outline(outline)
-
-    def _fill_and_outline(self, outline):
-        """Fills the current path and, given an outline colour, strokes it one
-        device pixel wide."""
-        if outline is None:
-            self.cr.fill()
-            return
-        self.cr.fill_preserve()
-        self._colour(outline)
-        self.cr.set_line_width(self.px)
-        self.cr.stroke()
+        def path(cr):
+            cr.new_sub_path()
+            cr.arc(cx, cy, r, 0, 6.283185307179586)
+        self._paint(fill, True, lambda cr: (path(cr), cr.fill()))
+        if outline is not None:
+            self._paint(outline, True, lambda cr: (path(cr), cr.set_line_width(self.px), cr.stroke()))
 
     def arc(self, cx, cy, r, a0, a1, rgb, width=1.0):
-        self._colour(rgb)
-        self.cr.set_line_width(width)
-        self.cr.new_sub_path()
-        self.cr.arc(cx, cy, r, a0, a1)
-        self.cr.stroke()
+        def draw(cr):
+            cr.set_line_width(width)
+            cr.new_sub_path()
+            cr.arc(cx, cy, r, a0, a1)
+            cr.stroke()
+        self._paint(rgb, True, draw)
+
+    def device_pixel(self, x, y):
+        """The device pixel that holds the design point (x, y)."""
+        s = self.size / self.grid
+        return int(x * s // 1), int(y * s // 1)
+
+    def device_pixels(self, cells, rgb):
+        """Fills whole device pixels, given in device coordinates: the pixel
+        shapes (arrow heads) that are designed per image size."""
+        def draw(cr):
+            cr.save()
+            cr.identity_matrix()
+            cr.translate(self.margin, self.margin)
+            for x, y in cells:
+                cr.rectangle(x, y, 1, 1)
+            cr.fill()
+            cr.restore()
+        self._paint(rgb, False, draw)
+
+    def head_rows(self, shaft_width):
+        """How many rows an arrow's head has at this canvas's size."""
+        device_width = 1 if shaft_width * self.size / self.grid < 1.5 else 2
+        sizes = sorted({s for s, _ in HEAD_ROWS})
+        nearest = min(sizes, key=lambda s: abs(s - self.size))
+        return HEAD_ROWS[(nearest, device_width)], device_width
 
     def text(self, s, x, y, rgb, unit=1.0):
-        """Pixel lettering, 3 x 5 cells of `unit` grid pixels, one-cell gaps."""
+        """Pixel lettering, 3 x 5 cells of `unit` grid pixels, one-cell gaps;
+        each letter is a mark of its own."""
         for ch in s:
             if ch != ' ':
-                for row, bits in enumerate(GLYPHS[ch]):
-                    for col, bit in enumerate(bits):
-                        if bit == '1':
-                            self.fill_rect(x + col * unit, y + row * unit, unit, unit, rgb)
+                with self.mark(f'letter {ch}'):
+                    for row, bits in enumerate(GLYPHS[ch]):
+                        for col, bit in enumerate(bits):
+                            if bit == '1':
+                                self.fill_rect(x + col * unit, y + row * unit, unit, unit, rgb)
             x += 4 * unit
 
     # --- read back ------------------------------------------------------
-    def pixels(self):
-        """Rows of (r, g, b, a), top row first, not premultiplied."""
-        self.surface.flush()
-        data = bytes(self.surface.get_data())
-        stride = self.surface.get_stride()
+    def _read(self, surface, whole=False):
+        """Rows of (r, g, b, a), top row first, not premultiplied: the image
+        itself, or with `whole` the image and its margin."""
+        surface.flush()
+        data = bytes(surface.get_data())
+        stride = surface.get_stride()
+        m = 0 if whole else self.margin
+        width = self.size + (2 * self.margin if whole else 0)
+        height = self.height + (2 * self.margin if whole else 0)
         rows = []
-        for y in range(self.height):
+        for y in range(m, m + height):
             row = []
             base = y * stride
-            for x in range(self.size):
+            for x in range(m, m + width):
                 b, g, r, a = data[base + 4 * x: base + 4 * x + 4]
                 if a == 0:
                     row.append((0, 0, 0, 0))
@@ -138,3 +239,25 @@ class Canvas:
                                 min(255, b * 255 // a), a))
             rows.append(row)
         return rows
+
+    def pixels(self):
+        return self._read(self.surface)
+
+    def pixels_with_margin(self):
+        return self._read(self.surface, whole=True)
+
+    def mark_pixels(self, mark):
+        """The pixels a mark covers, with their colours, in image and margin
+        coordinates (the image's top left is (margin, margin))."""
+        mark.surface.flush()
+        data = bytes(mark.surface.get_data())
+        stride = mark.surface.get_stride()
+        covered = {}
+        for y in range(self.height + 2 * self.margin):
+            base = y * stride
+            for x in range(self.size + 2 * self.margin):
+                a = data[base + 4 * x + 3]
+                if a:
+                    b, g, r = data[base + 4 * x: base + 4 * x + 3]
+                    covered[(x, y)] = (min(255, r * 255 // a), min(255, g * 255 // a), min(255, b * 255 // a), a)
+        return covered

@@ -36,6 +36,16 @@ PAGE_ICON = 429
 SAME_PICTURES = {
 }
 
+# Icons whose subject is colour itself (colour tiles, balance, photographs,
+# charts): they may use the signal hues for what they are, by hue.
+SUBJECT_COLOURS = {
+}
+
+# Icons whose picture runs past the image edge on purpose, each with the
+# reason; every other picture stays inside its image.
+CROSSES_EDGE = {
+}
+
 # Where the rows naming one icon disagree, the picture follows the majority.
 NOTES = [
     '464 and 465: in the two-sided rules for "*Duplex", the rotated-portrait rows give 465 to '

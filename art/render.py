@@ -6,12 +6,30 @@ from canvas import Canvas
 from shapes import draw
 
 
-def render(scene, size, bits, grid=32.0):
-    """Pixels of the scene at `size`: antialiased at 8 bits and more,
-    solid palette colours below."""
-    c = Canvas(size, smooth=bits >= 8, grid=grid)
-    draw(c, scene)
-    return c.pixels()
+def design_for(scene, size):
+    """The steps and grid that draw a picture at `size`. A scene is either
+    one design on the 32 grid, scaled to every size, or a dict of designs
+    by size ({32: steps, 16: steps, ...}), each on a grid of its own size:
+    the sizes it has are drawn for themselves, the others scaled from 32."""
+    if isinstance(scene, dict):
+        if size in scene:
+            return scene[size], float(size)
+        return scene[32], 32.0
+    return scene, 32.0
+
+
+def canvas_of(scene, size, bits, record=False, margin=0):
+    """The canvas with the scene drawn on it at `size` and `bits`."""
+    steps, grid = design_for(scene, size)
+    c = Canvas(size, smooth=bits >= 8, grid=grid, record=record, margin=margin)
+    draw(c, steps)
+    return c
+
+
+def render(scene, size, bits):
+    """Pixels of the scene at `size`: solid palette colours below 8 bits;
+    above, round and slanted edges antialiased."""
+    return canvas_of(scene, size, bits).pixels()
 
 
 def fitted_palette(pixels, colours=256):

@@ -7,15 +7,13 @@ import math
 
 from palette import (BLACK, BLUE, CYAN, GREEN, GREY, LIME, MAGENTA, MAROON, NAVY, OLIVE,
                      PURPLE, RED, SILVER, TEAL, WHITE, YELLOW)
+from picture_language import BOUND, FOLD, INK, MEANING_COLOURS, MOVE, OFF, ON, STAPLE
 
 PORTRAIT = (8, 2, 17, 25)
 LANDSCAPE = (2, 8, 26, 17)
 FRAMES = {'P': PORTRAIT, 'L': LANDSCAPE}
 
-STAPLE = NAVY
-HOLE = BLACK
-FOLD = BLUE
-MARK = RED
+HOLE = INK
 
 
 def frame_of(f):
@@ -33,6 +31,11 @@ def sheet(c, f='P', fill=WHITE, lines=True, outline=BLACK):
 
 def staple(c, x, y, kind):
     """One staple centred on (x, y): h(orizontal), v(ertical), d (\\) or u (/)."""
+    with c.mark('staple'):
+        _staple(c, x, y, kind)
+
+
+def _staple(c, x, y, kind):
     if kind == 'h':
         c.fill_rect(x - 3, y - 1, 6, 2, STAPLE)
     elif kind == 'v':
@@ -97,7 +100,8 @@ def holes(c, f, edge, pattern):
             hx, hy = x + round(w * t) - 1, (y + 2 if edge == 'top' else y + h - 4)
         else:
             hx, hy = (x + 2 if edge == 'left' else x + w - 4), y + round(h * t) - 1
-        c.fill_rect(hx, hy, 2, 2, HOLE)
+        with c.mark('hole'):
+            c.fill_rect(hx, hy, 2, 2, HOLE)
 
 
 def binding(c, f, edge):
@@ -109,29 +113,81 @@ def binding(c, f, edge):
     sheet(c, (x - 1, y - 1, w - 2, h - 2))
     bx, by, bw, bh = x - 1, y - 1, w - 2, h - 2
     if edge == 'left':
-        c.fill_rect(bx, by, 2, bh, MARK)
+        c.fill_rect(bx, by, 2, bh, BOUND)
     elif edge == 'right':
-        c.fill_rect(bx + bw - 2, by, 2, bh, MARK)
+        c.fill_rect(bx + bw - 2, by, 2, bh, BOUND)
     elif edge == 'top':
-        c.fill_rect(bx, by, bw, 2, MARK)
+        c.fill_rect(bx, by, bw, 2, BOUND)
 
 
 def side_number(c, f, digit):
     """A big number on a sheet, for one-sided and first/second-side pictures."""
     x, y, w, h = frame_of(f)
-    c.text(digit, x + w // 2 - 3, y + h // 2 - 5, NAVY, unit=2)
+    c.text(digit, x + w // 2 - 3, y + h // 2 - 5, INK, unit=2)
 
 
-def arrow(c, points, rgb=BLACK, width=2):
-    """A polyline ending in a triangular head."""
-    c.line(points, rgb, width)
+def _toward(a, b):
+    """The step of the eight compass directions nearest to the way from a to b."""
+    k = round(math.atan2(b[1] - a[1], b[0] - a[0]) / (math.pi / 4))
+    return round(math.cos(k * math.pi / 4)), round(math.sin(k * math.pi / 4))
+
+
+def _head_cells(tip, way, rows, device_width):
+    """The pixels of an arrow head, in device pixels: rows widening by one
+    pixel on each side from the tip back (two-pixel shafts get a two-pixel
+    tip), or for a diagonal arrow the right-angled triangle whose corner is
+    the tip."""
+    tx, ty = tip
+    dx, dy = way
+    cells = []
+    if dx and dy:
+        legs = rows + device_width - 1
+        for i in range(legs + 1):
+            for j in range(legs + 1 - i):
+                cells.append((tx - i * dx, ty - j * dy))
+        return cells
+    for k in range(rows):
+        half = range(-k - (device_width - 1), k + 1)
+        for t in half:
+            cells.append((tx + t, ty - k * dy) if dy else (tx - k * dx, ty + t))
+    return cells
+
+
+def arrow(c, points, rgb=MOVE, width=2):
+    """A polyline ending in a head drawn pixel by pixel for the image's
+    size, so that its direction reads at a glance (a scaled triangle turns
+    into a cross bar at small sizes). The tip touches the last point; the
+    head points the nearest of the eight compass directions."""
     (x0, y0), (x1, y1) = points[-2], points[-1]
-    a = math.atan2(y1 - y0, x1 - x0)
-    size = 4
-    tip = (x1 + math.cos(a) * 2, y1 + math.sin(a) * 2)
-    left = (x1 - math.cos(a - 0.6) * size, y1 - math.sin(a - 0.6) * size)
-    right = (x1 - math.cos(a + 0.6) * size, y1 - math.sin(a + 0.6) * size)
-    c.polygon([tip, left, right], rgb)
+    dx, dy = _toward((x0, y0), (x1, y1))
+    rows, device_width = c.head_rows(width)
+    s = c.size / c.grid
+    lw = max(width, c.px)
+    off = lw / 2 if round(lw / c.px) % 2 == 1 else 0
+    # The shaft's centre in device pixels, and the pixel (or the first of
+    # the two pixels) that carries it.
+    cx, cy = (x1 + off) * s, (y1 + off) * s
+
+    def along(v, d):
+        """The last pixel before the end point, going the arrow's way."""
+        return math.floor(v) if d < 0 else math.ceil(v) - 1
+
+    ex, ey = x1 * s, y1 * s
+    if dx and dy:
+        tip = (along(ex, dx), along(ey, dy))
+    elif dy:
+        tip = (math.floor(cx), along(ey, dy))
+    else:
+        tip = (along(ex, dx), math.floor(cy))
+    cells = _head_cells(tip, (dx, dy), rows, device_width)
+    back = (rows if not (dx and dy) else (rows + device_width) / 2) / s
+    length = math.hypot(x1 - x0, y1 - y0)
+    if length > back:
+        base = (x1 - (x1 - x0) / length * back, y1 - (y1 - y0) / length * back)
+        c.line(list(points[:-1]) + [base], rgb, width)
+    elif len(points) > 2:
+        c.line(list(points[:-1]), rgb, width)
+    c.device_pixels(cells, rgb)
 
 
 def fan(c, x, y, labels, rotated=False, fill=WHITE):
@@ -143,7 +199,7 @@ def fan(c, x, y, labels, rotated=False, fill=WHITE):
         sx = x + step * i
         c.box(sx, y, w, h, fill, BLACK)
         if label:
-            c.text(label, sx + 2, y + 2 if not rotated else y + 4, NAVY)
+            c.text(label, sx + 2, y + 2 if not rotated else y + 4, INK)
 
 
 def stack(c, x, y, w, h, count, fill=WHITE):
@@ -175,10 +231,10 @@ def printer(c, x=3, y=8, w=26, h=16, sheet_out=True):
 def badge(c, state):
     """The on (green tick) or off (red bar) state in the lower right corner."""
     if state == 'on':
-        c.box(20, 20, 11, 11, GREEN, BLACK)
+        c.box(20, 20, 11, 11, ON, BLACK)
         c.line([(22, 25), (24, 27), (28, 23)], WHITE, 2)
     else:
-        c.box(20, 20, 11, 11, RED, BLACK)
+        c.box(20, 20, 11, 11, OFF, BLACK)
         c.fill_rect(22, 24, 7, 3, WHITE)
 
 
@@ -191,7 +247,7 @@ def star(c, cx, cy, r, rgb=YELLOW):
     c.polygon(pts, rgb, BLACK)
 
 
-def label(c, s, x, y, rgb=NAVY, unit=1):
+def label(c, s, x, y, rgb=INK, unit=1):
     c.text(s, x, y, rgb, unit)
 
 
@@ -307,6 +363,9 @@ STEPS = {f.__name__: f for f in (
     sheet, staple, corner_staple, edge_staples, centre_staples, holes, binding, side_number,
     arrow, fan, stack, tray, printer, badge, star, label, rect, poly, path, dashed, disc, ring,
     curve, picture, dots, gradient, cmyk, switch, hand, magnifier)}
+
+
+NAMED_COLOURS.update(MEANING_COLOURS)
 
 
 def colour_arg(v):
