@@ -365,6 +365,25 @@ STEPS = {f.__name__: f for f in (
     curve, picture, dots, gradient, cmyk, switch, hand, magnifier)}
 
 
+# --- Shapes of the fold and booklet pictures ------------------------------
+# (sheets folded and seen edge on, booklets, spreads)
+
+STEPS.update({})
+
+
+# --- Shapes of the finishing and output pictures --------------------------
+# (staples, holes, bound edges, sets, stacks, trays, printers)
+
+STEPS.update({})
+
+
+# --- Shapes of the image, colour and page pictures ------------------------
+# (dots and screens, toner, colour, magnifier, hands, switches)
+
+STEPS.update({})
+
+
+
 NAMED_COLOURS.update(MEANING_COLOURS)
 
 
