@@ -225,8 +225,10 @@ void write_families(Page& page, const Gallery& gallery) {
         }
         page.html << "<figcaption><span class=\"id\">" << escape(figure.family.keyword) << "</span> " << figure.family.table
                   << ", " << figure.family.cells.size() << (figure.family.cells.size() == 1 ? " row, " : " rows, ")
-                  << figure.family.options << (figure.family.options == 1 ? " option" : " options")
-                  << "</figcaption></figure>";
+                  << figure.family.options << (figure.family.options == 1 ? " option" : " options");
+        if (std::none_of(figure.family.cells.begin(), figure.family.cells.end(), [](const FamilyCell& c) { return c.is_default; }))
+            page.html << ", no default row";
+        page.html << "</figcaption></figure>";
     }
 }
 

@@ -117,11 +117,11 @@ IconFamily gather_icon_family(const LanguageLibrary& library, const std::wstring
         rows.push_back(std::move(cell));
     }
     family.options = options.size();
-    for (FamilyCell& cell : rows) {
-        bool conditional_sibling = std::any_of(rows.begin(), rows.end(), [&](const FamilyCell& other) {
-            return other.option == cell.option && !other.conditions.empty();
+    for (auto cell = rows.begin(); cell != rows.end(); ++cell) {
+        bool after_conditional = std::any_of(rows.begin(), cell, [&](const FamilyCell& earlier) {
+            return earlier.option == cell->option && !earlier.conditions.empty();
         });
-        cell.fallback = cell.conditions.empty() && conditional_sibling && !cell.shadowed_by;
+        cell->fallback = cell->conditions.empty() && after_conditional && !cell->shadowed_by;
     }
     for (const FamilyCell& cell : rows)
         if (cell.is_default) family.cells.push_back(cell);
@@ -155,9 +155,10 @@ Image draw_icon_family(HMODULE library, IconFamily& family) {
             lines.push_back({L"never chosen: row " + std::to_wstring(*cell.shadowed_by) + L" first", small_font, kWarning});
         texts.push_back(std::move(lines));
     }
+    bool has_default = std::any_of(family.cells.begin(), family.cells.end(), [](const FamilyCell& c) { return c.is_default; });
     header[1].text += L", " + std::to_wstring(family.cells.size()) + (family.cells.size() == 1 ? L" row, " : L" rows, ") +
                       std::to_wstring(family.options) + (family.options == 1 ? L" option" : L" options") +
-                      L"; on COLOR_BTNFACE";
+                      (has_default ? L"" : L", no default row") + L"; on COLOR_BTNFACE";
 
     const int pictures_width = kIcon + kGap + kIcon * kScale;
     int text_width = 0, text_height = 0;

@@ -23,7 +23,7 @@ struct FamilyCell {
     bool icon_present = false;             // the library carries the group icon
     std::size_t row = 0;                   // in the handed table
     bool is_default = false;               // a DEF row
-    bool fallback = false;                 // unconditional row of an option that also has conditional rows
+    bool fallback = false;                 // unconditional row after conditional ones of its option
     std::optional<std::size_t> shadowed_by;  // an earlier row that always holds where this one would
     RECT actual{}, enlarged{};             // where the sheet shows the icon at 1x and at 4x
 };
