@@ -9,10 +9,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
+#include <cwctype>
+#include <regex>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "../cases/icon_cases.h"
 #include "composed_views.h"
 #include "gallery_page.h"
 #include "loaded_library.h"
@@ -265,6 +270,69 @@ TEST(Gallery, PicturesEveryBitmapAsThePlatformLoadsIt) {
         for (std::size_t i = 0; i < pixels.size(); ++i) {
             ASSERT_EQ(png.pixels[i], pixels[i] | 0xFF000000u) << "pixel " << i;
         }
+    }
+}
+
+// One contact sheet for each keyword of the icon rule tables, beside the Icons
+// section: it names every option that the library's table gives the keyword,
+// and each of its icon pictures (1x and 4x, as the sheet's map marks them)
+// shows more than the ground.
+TEST(Gallery, ShowsEveryIconFamilyOnASheet) {
+    std::size_t families = page().html.find("<h2 id=\"families\">");
+    ASSERT_NE(families, std::string::npos);
+    EXPECT_TRUE(page().anchors.contains("families")) << "not in the navigation";
+    std::size_t icons = page().html.find("<h2 id=\"icons\">");
+    ASSERT_NE(icons, std::string::npos);
+    std::size_t families_end = page().html.find("<h2", families + 1);
+    EXPECT_EQ(page().html.find("<h2", std::min(families, icons) + 1), std::max(families, icons)) << "not beside Icons";
+
+    auto table_of = resolve<QX_PFN_GetIconResourceTable>("GetIconResourceTable");
+    ASSERT_NE(table_of, nullptr);
+    static const std::regex area_pattern(R"re(<area [^>]*coords="(\d+),(\d+),(\d+),(\d+)"[^>]*alt="([^"]*)")re");
+    static const std::regex src_pattern(R"re(<img src="([^"]*)")re");
+    std::set<std::wstring> files_folded;
+    std::vector<const char16_t*> keywords(std::begin(qx::cases::kIconRuleKeywords), std::end(qx::cases::kIconRuleKeywords));
+    keywords.insert(keywords.end(), std::begin(qx::cases::kNewIconRuleKeywords), std::end(qx::cases::kNewIconRuleKeywords));
+    for (const char16_t* keyword16 : keywords) {
+        std::wstring keyword(qx::as_wide(keyword16));
+        SCOPED_TRACE(narrow(keyword));
+        std::size_t at = page().html.find("data-keyword=\"" + narrow(keyword) + "\"", families);
+        ASSERT_NE(at, std::string::npos) << "no sheet";
+        EXPECT_LT(at, families_end) << "outside the section";
+        std::string figure = page().html.substr(at, page().html.find("</figure>", at) - at);
+
+        const FeatureEntry* rows = nullptr;
+        std::uint16_t count = 0;
+        table_of(0, 0, &rows, &count, keyword.c_str());
+        std::set<std::string> options;
+        for (std::uint16_t i = 0; i < count; ++i)
+            if (std::wstring(rows[i].keyword, wcsnlen(rows[i].keyword, QXLANG_STRING_FIELD)) == keyword)
+                options.insert(narrow(std::wstring(rows[i].option, wcsnlen(rows[i].option, QXLANG_STRING_FIELD))));
+        ASSERT_FALSE(options.empty());
+
+        std::smatch src;
+        ASSERT_TRUE(std::regex_search(figure, src, src_pattern));
+        std::wstring file = std::wstring(src[1].first, src[1].second);
+        std::wstring folded = file;
+        for (wchar_t& c : folded) c = wchar_t(towlower(c));
+        EXPECT_TRUE(files_folded.insert(folded).second) << "a file name shared, but for letter case";
+        PngFile png = picture(file);
+        ASSERT_GT(png.width, 0);
+
+        std::set<std::string> named;
+        for (std::sregex_iterator it(figure.begin(), figure.end(), area_pattern), end; it != end; ++it) {
+            std::string option = (*it)[5];
+            named.insert(option);
+            int left = std::stoi((*it)[1]), top = std::stoi((*it)[2]), right = std::stoi((*it)[3]), bottom = std::stoi((*it)[4]);
+            ASSERT_TRUE(left >= 0 && top >= 0 && right <= png.width && bottom <= png.height && left < right && top < bottom)
+                << option;
+            const std::uint32_t ground = png.pixels[0];
+            bool drawn = false;
+            for (int y = top; y < bottom && !drawn; ++y)
+                for (int x = left; x < right && !drawn; ++x) drawn = png.pixels[std::size_t(y) * png.width + x] != ground;
+            EXPECT_TRUE(drawn) << option << " at " << left << "," << top << ": blank";
+        }
+        EXPECT_EQ(named, options);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "template_reader.h"
+#include "icon_family.h"
 #include "image_renderer.h"
 #include "resource_inventory.h"
 
@@ -81,6 +82,13 @@ struct IconFigure {
     std::vector<std::string> named_by;
 };
 
+// A contact sheet of one keyword's icons; `anchor` is also its file's stem.
+struct IconFamilyFigure {
+    IconFamily family;
+    std::string anchor;
+    Rendering rendering;
+};
+
 struct CursorFigure {
     ResourceName name;
     DirectoryEntry entry;
@@ -116,6 +124,8 @@ struct Gallery {
     std::vector<SheetFigure> sheets;
     std::vector<DialogFigure> dialogs;
     std::vector<AbsentTemplate> absent_templates;
+    std::vector<IconFamilyFigure> families;
+    COLORREF family_ground = 0;
     std::vector<IconFigure> icons;
     std::vector<CursorFigure> cursors;
     std::vector<BitmapFigure> bitmaps;

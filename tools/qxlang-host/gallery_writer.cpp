@@ -40,6 +40,7 @@ figcaption .id { font-weight: bold; }
 .pixelated { image-rendering: pixelated; }
 .cursor { position: relative; display: inline-block; }
 .hotspot { position: absolute; width: 7px; height: 7px; margin: -4px 0 0 -4px; border: 1px solid red; border-radius: 50%; }
+.family { margin-bottom: 1em; } .family img { display: block; }
 .icon figure { padding: .4em; } .icon figcaption { max-width: 16em; }
 table { border-collapse: collapse; font-size: .85em; } td, th { border: 1px solid #ccc; padding: .15em .5em; text-align: left; }
 details summary { cursor: pointer; }
@@ -181,6 +182,56 @@ void write_dialogs(Page& page, const Gallery& gallery) {
     }
 }
 
+std::string describe_row(const FamilyCell& cell) {
+    std::string text = utf8(cell.option);
+    for (std::size_t k = 0; k < cell.conditions.size(); ++k)
+        text += (k == 0 ? " when " : " and ") + utf8(cell.conditions[k].keyword) + "=" + utf8(cell.conditions[k].option);
+    return text + ", icon " + std::to_string(cell.icon) + ", row " + std::to_string(cell.row);
+}
+
+void write_families(Page& page, const Gallery& gallery) {
+    char ground[8];
+    std::snprintf(ground, sizeof ground, "#%02X%02X%02X", GetRValue(gallery.family_ground), GetGValue(gallery.family_ground),
+                  GetBValue(gallery.family_ground));
+    page.html << "<h2 id=\"families\">Icon families</h2><p>One contact sheet for each keyword of the icon rule tables, "
+                 "so that siblings are seen together: every row of the keyword in the table that the library hands for "
+                 "it, the default rows (options ending in DEF, marked with a blue frame) first, then the options in the "
+                 "order of their first rows, each option's rows in table order. Each icon is loaded from the library "
+                 "with LoadImage at 32 &times; 32 and drawn with DrawIconEx on the ground of the library's dialogs, "
+                 "COLOR_BTNFACE (" << ground << " here), at its real size and four times enlarged, pixel for pixel. "
+                 "Under it: the option exactly as the row gives it, the conditions that the row sets on other keywords, "
+                 "&ldquo;otherwise&rdquo; for an option's unconditional row after conditional ones, the icon and the "
+                 "row, and &ldquo;never chosen&rdquo; for a row that an earlier one always wins over. An icon in a "
+                 "sheet leads to its entry under <a href=\"#icons\">Icons</a>.</p>";
+    for (const IconFamilyFigure& figure : gallery.families) {
+        page.html << "<figure class=\"family\"" << page.id_attribute(figure.anchor) << " data-keyword=\""
+                  << escape(figure.family.keyword) << "\">";
+        if (figure.rendering.picture) {
+            const Picture& picture = *figure.rendering.picture;
+            page.html << "<img src=\"" << escape(picture.file) << "\" width=\"" << picture.width << "\" height=\""
+                      << picture.height << "\" alt=\"" << escape(figure.family.keyword) << "\" usemap=\"#map-"
+                      << escape(figure.anchor) << "\"><map name=\"map-" << escape(figure.anchor) << "\">";
+            for (const FamilyCell& cell : figure.family.cells) {
+                for (const RECT& rect : {cell.actual, cell.enlarged}) {
+                    page.html << "<area shape=\"rect\" coords=\"" << rect.left << "," << rect.top << "," << rect.right
+                              << "," << rect.bottom << "\"";
+                    if (cell.icon_present) page.html << " href=\"#icon-" << cell.icon << "\"";
+                    page.html << " alt=\"" << escape(cell.option) << "\" title=\"" << escape(describe_row(cell)) << "\">";
+                }
+            }
+            page.html << "</map>";
+        } else {
+            page.rendering(figure.rendering);
+        }
+        page.html << "<figcaption><span class=\"id\">" << escape(figure.family.keyword) << "</span> " << figure.family.table
+                  << ", " << figure.family.cells.size() << (figure.family.cells.size() == 1 ? " row, " : " rows, ")
+                  << figure.family.options << (figure.family.options == 1 ? " option" : " options");
+        if (std::none_of(figure.family.cells.begin(), figure.family.cells.end(), [](const FamilyCell& c) { return c.is_default; }))
+            page.html << ", no default row";
+        page.html << "</figcaption></figure>";
+    }
+}
+
 void write_icons(Page& page, const Gallery& gallery) {
     page.html << "<h2 id=\"icons\">Icons</h2><p>Every image of every group icon, on a chequered ground where it is "
                  "transparent; with the rule rows and pages that name the icon.</p><div class=\"grid icon\">";
@@ -267,12 +318,13 @@ void write_gallery(const Gallery& gallery, const std::wstring& path) {
               << escape(gallery.library_file) << " gallery</title><style>" << kStyle << "</style></head><body>"
               << "<h1>" << escape(gallery.library_file) << ": the edition as the host shows it</h1>"
               << "<nav><a href=\"#composed\">Composed pages</a><a href=\"#sheets\">Property sheets</a><a href=\"#dialogs\">Dialog templates</a>"
-                 "<a href=\"#icons\">Icons</a><a href=\"#cursors\">Cursors</a><a href=\"#bitmaps\">Bitmaps</a>"
+                 "<a href=\"#families\">Icon families</a><a href=\"#icons\">Icons</a><a href=\"#cursors\">Cursors</a><a href=\"#bitmaps\">Bitmaps</a>"
                  "<a href=\"#strings\">Strings</a><a href=\"#inventory\">Every resource</a></nav>";
     write_composed(page, gallery);
     write_facts(page, gallery);
     write_sheets(page, gallery);
     write_dialogs(page, gallery);
+    write_families(page, gallery);
     write_icons(page, gallery);
     write_cursors(page, gallery);
     write_bitmaps(page, gallery);

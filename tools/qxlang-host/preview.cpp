@@ -15,6 +15,7 @@
 #include "gallery.h"
 #include "gallery_writer.h"
 #include "host_error.h"
+#include "icon_keywords.h"
 #include "page_composition.h"
 #include "png_writer.h"
 #include "property_sheet_renderer.h"
@@ -39,6 +40,7 @@ private:
     void gather_facts();
     void render_sheets();
     void render_dialogs();
+    void render_icon_families();
     void render_icons();
     void render_cursors();
     void render_bitmaps();
@@ -240,6 +242,39 @@ void Preview::render_dialogs() {
     }
 }
 
+namespace {
+
+std::wstring folded(std::wstring text) {
+    for (wchar_t& c : text)
+        if (c >= L'A' && c <= L'Z') c = wchar_t(c - L'A' + L'a');
+    return text;
+}
+
+// The stem of a keyword's sheet: the keyword without its asterisk. Keywords
+// that differ only in letter case (the tables have such) would share a file
+// where names do not tell case apart; the later ones are numbered.
+std::string family_stem(const std::wstring& keyword, std::set<std::wstring>& taken) {
+    std::wstring name = keyword.starts_with(L"*") ? keyword.substr(1) : keyword;
+    for (wchar_t& c : name)
+        if (!((c >= L'0' && c <= L'9') || (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || c == L'_')) c = L'_';
+    std::wstring stem = name;
+    for (int n = 2; !taken.insert(folded(stem)).second; ++n) stem = name + L"-" + std::to_wstring(n);
+    return "family-" + utf8(stem);
+}
+
+}  // namespace
+
+void Preview::render_icon_families() {
+    gallery_.family_ground = family_ground();
+    std::set<std::wstring> taken;
+    for (const wchar_t* keyword : icon_keywords()) {
+        IconFamilyFigure figure{gather_icon_family(library_, keyword), family_stem(keyword, taken), {}};
+        figure.rendering = attempt(wide(figure.anchor) + L".png", "icon family " + utf8(keyword),
+                                   [&] { return draw_icon_family(library_.module(), figure.family); });
+        gallery_.families.push_back(std::move(figure));
+    }
+}
+
 void Preview::render_icons() {
     for (const Resource& resource : resources_) {
         if (resource.type != ResourceName(RT_GROUP_ICON)) continue;
@@ -366,7 +401,7 @@ void Preview::take_inventory() {
 // Pictures of an earlier run would outlive resources that the edition has
 // since dropped; only files of the gallery's own naming are removed.
 void Preview::remove_earlier_gallery() {
-    static const wchar_t* const kPrefixes[] = {L"composed-", L"dialog-", L"sheet-", L"icon-", L"cursor-", L"bitmap-"};
+    static const wchar_t* const kPrefixes[] = {L"composed-", L"dialog-", L"sheet-", L"family-", L"icon-", L"cursor-", L"bitmap-"};
     for (const auto& entry : std::filesystem::directory_iterator(out_)) {
         std::wstring file = entry.path().filename().wstring();
         bool ours = file == L"index.html" ||
@@ -387,6 +422,7 @@ void Preview::run() {
     gather_facts();
     render_sheets();
     render_dialogs();
+    render_icon_families();
     render_icons();
     render_cursors();
     render_bitmaps();
