@@ -344,14 +344,15 @@ def printer_box(unit):
 def flower_document(state):
     def paint(w, h):
         c = canvas(w, h, LIME, smooth=True)
-        c.polygon([(5, 2), (20, 2), (26, 8), (26, 30), (5, 30)], WHITE, BLACK)
-        c.polygon([(20, 2), (20, 8), (26, 8)], SILVER, BLACK)
+        # Outlines on pixel centres, so that they are one sharp pixel wide.
+        c.polygon([(5.5, 2.5), (20.5, 2.5), (26.5, 8.5), (26.5, 30.5), (5.5, 30.5)], WHITE, BLACK)
+        c.polygon([(20.5, 2.5), (20.5, 8.5), (26.5, 8.5)], SILVER, BLACK)
         c.line([(15, 18), (15, 27)], GREEN, 2)
         for a in range(0, 360, 72):
             c.disc(15 + 4 * math.cos(math.radians(a)), 15 + 4 * math.sin(math.radians(a)), 2.5, RED)
         c.disc(15, 15, 2, YELLOW)
         if state == 'zoom':
-            c.line([(21, 21), (29, 29)], MAROON, 3)
+            c.line([(21, 21), (27, 27)], MAROON, 3)
             c.disc(18, 18, 6, CYAN, BLACK)
         img = image(c)
         if state == 'grey':
@@ -422,7 +423,7 @@ def face(glyph_scene, state):
         c = canvas(w, h, SILVER)
         if state in ('hot', 'pressed'):
             thin_bevel(c, w, h, state == 'pressed')
-        glyph = Canvas(20, smooth=True, grid=32)
+        glyph = Canvas(20, smooth=False, grid=20)
         shapes.draw(glyph, glyph_scene)
         g = Image.frombuffer('RGBA', (20, 20), bytes(glyph.surface.get_data()), 'raw', 'BGRa', glyph.surface.get_stride(), 1)
         img = image(c)
@@ -505,12 +506,23 @@ def orientation_preview(frame, rotated):
 TRAY = [('printer', 3, 3, 26, 15, False), ('rect', 5, 17, 22, 11, 'silver', 'black'),
         ('rect', 7, 18, 18, 2, 'white')]
 MANUAL = ('#...#', '##.##', '#.#.#', '#...#', '#...#')
+# The toolbar glyphs, drawn on their own 20-pixel grid so that every edge
+# falls on a pixel of the button.
+def sheet_glyph(left=8):
+    """A tall sheet with four text lines, beginning at `left`."""
+    return [('rect', 4, 1, 12, 18, 'white', 'black')] + [
+        ('rect', left, y, 13 - left, 1, 'silver') for y in (7, 10, 13, 16)]
+
+
 GLYPHS = {
-    'sheet': [('sheet', 'P')],
-    'printer': [('printer',)],
-    'staple': [('sheet', 'P'), ('corner_staple', 'P', 'tl')],
-    'punch': [('sheet', 'P'), ('holes', 'P', 'left', '3')],
-    'fold': [('path', [(27, 7), (5, 16), (27, 25)], 'navy', 2)],
+    'sheet': sheet_glyph(),
+    'printer': [('rect', 6, 3, 8, 7, 'white', 'black'), ('rect', 8, 5, 4, 1, 'silver'),
+                ('rect', 1, 8, 18, 10, 'silver', 'black'), ('rect', 2, 9, 16, 1, 'white'),
+                ('rect', 14, 11, 2, 2, 'lime'), ('rect', 4, 14, 12, 2, 'grey')],
+    'staple': sheet_glyph() + [('rect', 6 + i, 3 + i, 3, 1, 'navy') for i in range(3)],
+    'punch': sheet_glyph(9) + [('rect', 6, y, 2, 2, 'black') for y in (4, 9, 14)],
+    'fold': [('rect', 15 - 2 * i, 3 + i, 3, 2, 'navy') for i in range(7)] + [
+        ('rect', 3 + 2 * i, 10 + i, 3, 2, 'navy') for i in range(7)],
 }
 STATES = ('normal', 'pressed', 'disabled', 'hot')
 
