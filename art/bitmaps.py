@@ -7,8 +7,8 @@ import random
 from PIL import Image, ImageChops, ImageDraw
 
 from canvas import Canvas
-from lettering import MAKER, PRODUCT, SHORT_LOGO, letter, text_width
-from palette import (BLACK, BLUE, CYAN, GREEN, GREY, LIME, MAGENTA, MAROON, NAVY, OLIVE,
+from lettering import MAKER, PRODUCT, SHORT_LOGO, letter
+from palette import (BLACK, BLUE, CYAN, GREEN, GREY, LIME, MAGENTA, MAROON, NAVY,
                      RED, SILVER, TEAL, WHITE, YELLOW)
 import shapes
 
