@@ -7,8 +7,8 @@ import random
 from PIL import Image, ImageChops, ImageDraw
 
 from canvas import Canvas
-from lettering import MAKER, PRODUCT, SHORT_LOGO, letter, text_width
-from palette import (BLACK, BLUE, CYAN, GREEN, GREY, LIME, MAGENTA, MAROON, NAVY, OLIVE,
+from lettering import MAKER, PRODUCT, SHORT_LOGO, letter
+from palette import (BLACK, BLUE, CYAN, GREEN, GREY, LIME, MAGENTA, MAROON, NAVY,
                      RED, SILVER, TEAL, WHITE, YELLOW)
 import shapes
 
@@ -45,6 +45,30 @@ def bevel(c, x, y, w, h, pressed, face=SILVER, light=WHITE, dark=GREY, shadow=BL
     c.fill_rect(x + 1, y + 1, 1, h - 2, inner_top)
     c.fill_rect(x + 1, y + h - 2, w - 2, 1, inner_bottom)
     c.fill_rect(x + w - 2, y + 1, 1, h - 2, inner_bottom)
+
+
+def head(c, x, y, direction, rgb, depth=3):
+    """A solid arrow head drawn pixel by pixel, its tip at pixel (x, y):
+    `depth` columns or rows deep, 2 * depth - 1 pixels across at its base."""
+    for k in range(depth):
+        if direction == 'right':
+            c.fill_rect(x - k, y - k, 1, 2 * k + 1, rgb)
+        elif direction == 'left':
+            c.fill_rect(x + k, y - k, 1, 2 * k + 1, rgb)
+        elif direction == 'up':
+            c.fill_rect(x - k, y + k, 2 * k + 1, 1, rgb)
+        else:
+            c.fill_rect(x - k, y - k, 2 * k + 1, 1, rgb)
+
+
+def thin_bevel(c, w, h, pressed):
+    """The one-pixel edge of a flat toolbar button under the mouse: light at
+    top and left when it stands up, dark there when it is pushed in."""
+    top, bottom = (GREY, WHITE) if pressed else (WHITE, GREY)
+    c.fill_rect(0, 0, w, 1, top)
+    c.fill_rect(0, 0, 1, h, top)
+    c.fill_rect(0, h - 1, w, 1, bottom)
+    c.fill_rect(w - 1, 0, 1, h, bottom)
 
 
 def small_sheet(bg, fill, tab=False):
@@ -94,25 +118,27 @@ def logo(ink, bg):
 
 
 def arrows_button(state, inward):
-    """16 x 16: two blue bars with black arrows pointing in towards them or out."""
+    """16 x 16: two blue bars with black arrow heads pointing in towards them
+    or out. The glyph keeps a pixel of face clear of the bevel on every side,
+    pressed or not."""
     def paint(w, h):
         c = canvas(w, h, SILVER)
         bevel(c, 0, 0, w, h, state == 'pressed')
-        d = 1 if state == 'pressed' else 0
-        glyph = GREY if state == 'disabled' else BLACK
-        bars = GREY if state == 'disabled' else BLUE
-        c.fill_rect(6 + d, 4 + d, 1, 7, bars)
-        c.fill_rect(9 + d, 4 + d, 1, 7, bars)
-        # Left and right arrows, each three pixels long and five high.
-        for left_side in (True, False):
+
+        def glyph(d, bars, heads):
+            c.fill_rect(6 + d, 4 + d, 1, 7, bars)
+            c.fill_rect(8 + d, 4 + d, 1, 7, bars)
             if inward:
-                tip, base = (5, 2) if left_side else (10, 13)
+                head(c, 4 + d, 7 + d, 'right', heads)
+                head(c, 10 + d, 7 + d, 'left', heads)
             else:
-                tip, base = (1, 4) if left_side else (14, 11)
-            c.polygon([(tip + d + 0.5, 7.5 + d), (base + d + 0.5, 5 + d), (base + d + 0.5, 10 + d)], glyph)
+                head(c, 2 + d, 7 + d, 'left', heads)
+                head(c, 12 + d, 7 + d, 'right', heads)
+
         if state == 'disabled':
-            c.fill_rect(7, 11, 1, 1, WHITE)
-            c.fill_rect(10, 11, 1, 1, WHITE)
+            glyph(0, GREY, GREY)
+        else:
+            glyph(1 if state == 'pressed' else 0, BLUE, BLACK)
         return image(c)
     return paint
 
@@ -190,8 +216,9 @@ def blue_button(pressed, glyph):
 
 
 def sample_page(full):
-    """59 x 67: logo, text lines, a flower drawing and a portrait photograph;
-    `full` names the content in full colour, the rest is faded."""
+    """59 x 67: logo, text lines, a flower drawing and a portrait photograph,
+    each in its own place on the page; `full` names the part in full colour
+    (all of them when it is 'all'), the rest is faded."""
     def paint(w, h):
         layers = {}
         for part in ('logo', 'text', 'drawing', 'photo'):
@@ -201,23 +228,24 @@ def sample_page(full):
                 c.fill_rect(6, 6, 3, 4, RED)
                 c.fill_rect(10, 6, 4, 4, YELLOW)
             elif part == 'text':
+                # A column beside the pictures, then lines across the page below them.
                 for i, y in enumerate(range(16, 60, 4)):
-                    right = 52 if y < 34 or y > 49 else 30
+                    right = 30 if y < 52 else 52
                     c.fill_rect(4, y, right - 4 - (6 if i % 3 == 2 else 0), 2, BLACK)
             elif part == 'drawing':
-                c.line([(44, 30), (44, 46)], GREEN, 2)
+                c.line([(43, 20), (43, 30)], GREEN, 2)
                 for a in range(0, 360, 60):
-                    c.disc(44 + 5 * math.cos(math.radians(a)), 26 + 5 * math.sin(math.radians(a)), 3.5, MAGENTA)
-                c.disc(44, 26, 3, YELLOW)
+                    c.disc(43 + 5 * math.cos(math.radians(a)), 15 + 5 * math.sin(math.radians(a)), 3.5, MAGENTA)
+                c.disc(43, 15, 3, YELLOW)
             else:
-                c.fill_rect(34, 36, 18, 22, (0x60, 0x90, 0xC0))
-                c.disc(43, 44, 4.5, (0xE8, 0xC0, 0x98))
-                c.polygon([(35, 58), (36, 52), (43, 49), (50, 52), (51, 58)], (0x80, 0x20, 0x20))
+                c.fill_rect(34, 33, 18, 17, (0x60, 0x90, 0xC0))
+                c.disc(43, 40, 4.5, (0xE8, 0xC0, 0x98))
+                c.polygon([(35, 50), (36, 47), (43, 45), (50, 47), (51, 50)], (0x80, 0x20, 0x20))
             layers[part] = image(c)
         page = Image.new('RGB', (w, h), WHITE)
         white = Image.new('RGB', (w, h), WHITE)
         for part, layer in layers.items():
-            shown = layer if part == full else Image.blend(layer, white, 0.7)
+            shown = layer if full in (part, 'all') else Image.blend(layer, white, 0.7)
             page = ImageChops.multiply(page, shown)
         out = Image.new('RGB', (w, h), MAGENTA)
         # the shadow at right and bottom, the page above it
@@ -229,32 +257,62 @@ def sample_page(full):
     return paint
 
 
+TICK = ('....#', '...##', '#.##.', '###..', '.#...')
+
+
+def pixel_art(c, x, y, rows, rgb, unit=1):
+    """Cells of `rows` ('#' set, anything else left alone), `unit` grid
+    pixels square, with their top left at (x, y), one run of a row at a time."""
+    for dy, row in enumerate(rows):
+        dx = 0
+        while dx < len(row):
+            if row[dx] == '#':
+                run = len(row[dx:]) - len(row[dx:].lstrip('#'))
+                c.fill_rect(x + dx * unit, y + dy * unit, run * unit, unit, rgb)
+                dx += run
+            else:
+                dx += 1
+
+
 def checklist_button(pressed):
+    """42 x 22: two check boxes, the first ticked in red, each with a line
+    of text beside it. Pressed, the same glyph sits one pixel down and right;
+    both states keep to the seven colours of 418's table."""
     def paint(w, h):
         c = canvas(w, h, SILVER)
         bevel(c, 0, 0, w, h, pressed)
         d = 1 if pressed else 0
-        c.box(11 + d, 4 + d, 6, 6, WHITE, BLACK)
-        c.line([(12 + d, 6 + d), (13 + d, 7 + d), (15 + d, 5 + d)], RED if not pressed else BLUE)
-        c.fill_rect(19 + d, 6 + d, 12, 2, NAVY)
-        c.box(11 + d, 12 + d, 6, 6, WHITE, BLACK)
-        c.fill_rect(19 + d, 14 + d, 12, 2, NAVY)
+        for y in (3, 12):
+            c.box(10 + d, y + d, 7, 7, WHITE, BLACK)
+            c.fill_rect(19 + d, y + 2 + d, 12, 2, NAVY)
+        pixel_art(c, 11 + d, 4 + d, TICK, RED)
         return image(c)
     return paint
 
 
-BUTTON_418_COLOURS = [SILVER, WHITE, GREY, BLACK, NAVY, BLUE, RED]
+# The colours of the checklist glyph on its bevel; the last entry is spare,
+# for the table keeps its seven entries.
+BUTTON_418_COLOURS = [SILVER, WHITE, GREY, BLACK, NAVY, RED, BLUE]
 
 
 def diskette_button(pressed):
+    """42 x 22: a green arrow curving up and right into a diskette."""
     def paint(w, h):
         c = canvas(w, h, SILVER, smooth=True)
         bevel(c, 0, 0, w, h, pressed)
         d = 1 if pressed else 0
+        # The diskette: a navy body, a metal shutter at the top with its
+        # window, a white label towards the bottom.
         c.box(22 + d, 5 + d, 12, 12, NAVY, BLACK)
-        c.fill_rect(25 + d, 5 + d, 6, 4, SILVER)
-        c.fill_rect(24 + d, 12 + d, 8, 5, WHITE)
-        shapes.curve(c, 17 + d, 14 + d, 7, 180, 290, GREEN, 2)
+        c.fill_rect(25 + d, 6 + d, 6, 4, SILVER)
+        c.fill_rect(28 + d, 7 + d, 2, 2, NAVY)
+        c.fill_rect(24 + d, 12 + d, 8, 4, WHITE)
+        # The arrow: a quarter circle rising from the lower left, its head
+        # pointing right at the diskette with a pixel clear of it.
+        c.arc(19 + d, 17 + d, 7, math.pi, 1.5 * math.pi, GREEN, 2)
+        c.fill_rect(11 + d, 17 + d, 2, 1, GREEN)
+        head(c, 20 + d, 9 + d, 'right', GREEN)
+        head(c, 20 + d, 10 + d, 'right', GREEN)
         return image(c)
     return paint
 
@@ -286,14 +344,15 @@ def printer_box(unit):
 def flower_document(state):
     def paint(w, h):
         c = canvas(w, h, LIME, smooth=True)
-        c.polygon([(5, 2), (20, 2), (26, 8), (26, 30), (5, 30)], WHITE, BLACK)
-        c.polygon([(20, 2), (20, 8), (26, 8)], SILVER, BLACK)
+        # Outlines on pixel centres, so that they are one sharp pixel wide.
+        c.polygon([(5.5, 2.5), (20.5, 2.5), (26.5, 8.5), (26.5, 30.5), (5.5, 30.5)], WHITE, BLACK)
+        c.polygon([(20.5, 2.5), (20.5, 8.5), (26.5, 8.5)], SILVER, BLACK)
         c.line([(15, 18), (15, 27)], GREEN, 2)
         for a in range(0, 360, 72):
             c.disc(15 + 4 * math.cos(math.radians(a)), 15 + 4 * math.sin(math.radians(a)), 2.5, RED)
         c.disc(15, 15, 2, YELLOW)
         if state == 'zoom':
-            c.line([(21, 21), (29, 29)], MAROON, 3)
+            c.line([(21, 21), (27, 27)], MAROON, 3)
             c.disc(18, 18, 6, CYAN, BLACK)
         img = image(c)
         if state == 'grey':
@@ -318,8 +377,13 @@ def computer_printer(w, h):
     c.box(37, 2, 8, 6, WHITE, BLACK)
     c.box(33, 7, 16, 10, SILVER, BLACK)
     c.fill_rect(35, 13, 12, 1, GREY)
-    shapes.arrow(c, [(18, 8), (29, 8)], BLUE, 2)
-    shapes.arrow(c, [(30, 15), (19, 15)], RED, 2)
+    # One arrow each way, each a two-pixel shaft and a solid head.
+    c.fill_rect(18, 8, 8, 2, BLUE)
+    head(c, 29, 8, 'right', BLUE, depth=4)
+    head(c, 29, 9, 'right', BLUE, depth=4)
+    c.fill_rect(23, 15, 8, 2, RED)
+    head(c, 19, 15, 'left', RED, depth=4)
+    head(c, 19, 16, 'left', RED, depth=4)
     return image(c)
 
 
@@ -335,13 +399,31 @@ def icon_scene(scene, bg):
     return paint
 
 
+def tray_glyph(mark):
+    """32 x 32: the printer over its tray, the tray's digit or letter on its
+    front (M five pixels wide, so that it reads as one)."""
+    def paint(w, h):
+        c = Canvas(w, smooth=True, grid=32, height=h)
+        c.fill_rect(0, 0, 32, 32, SILVER)
+        shapes.draw(c, TRAY)
+        if mark == 'M':
+            pixel_art(c, 14, 21, MANUAL, NAVY)
+        else:
+            c.text(mark, 15, 21, NAVY)
+        return image(c)
+    return paint
+
+
 def face(glyph_scene, state):
-    """24 x 24 toolbar button with an icon glyph: normal, pressed, disabled or hot."""
+    """24 x 24 flat toolbar button with an icon glyph. Normal and disabled
+    lie flat on the bar; under the mouse (hot) the button stands up on a
+    one-pixel edge, and pressed it is pushed in with the glyph one pixel down
+    and right."""
     def paint(w, h):
         c = canvas(w, h, SILVER)
-        if state != 'normal':
-            bevel(c, 0, 0, w, h, state == 'pressed', face=(0xE0, 0xE8, 0xF8) if state == 'hot' else SILVER)
-        glyph = Canvas(20, smooth=True, grid=32)
+        if state in ('hot', 'pressed'):
+            thin_bevel(c, w, h, state == 'pressed')
+        glyph = Canvas(20, smooth=False, grid=20)
         shapes.draw(glyph, glyph_scene)
         g = Image.frombuffer('RGBA', (20, 20), bytes(glyph.surface.get_data()), 'raw', 'BGRa', glyph.surface.get_stride(), 1)
         img = image(c)
@@ -382,42 +464,65 @@ def grey_ramp(w, h):
 
 
 def spin_button(up):
+    """16 x 16: a raised button with a solid black head, 7 pixels across and
+    4 deep, pointing up or down."""
     def paint(w, h):
         c = canvas(w, h, SILVER)
         bevel(c, 0, 0, w, h, False)
         if up:
-            c.polygon([(8, 4.5), (12.5, 10), (3.5, 10)], BLACK)
+            head(c, 7, 5, 'up', BLACK, depth=4)
         else:
-            c.polygon([(8, 11.5), (12.5, 6), (3.5, 6)], BLACK)
+            head(c, 7, 9, 'down', BLACK, depth=4)
         return image(c)
     return paint
+
+
+# The orientation sheets on a 16-pixel design grid, so that at 16 and at 48
+# pixels every edge falls on a pixel: a tall sheet and a wide one, each with
+# an upright letter A (or one turned half round) at its centre.
+ORIENTATION_SHEETS = {'P': (4, 1, 9, 14), 'L': (1, 4, 14, 9)}
+LETTER_A = ('.#.', '#.#', '###', '#.#', '#.#')
 
 
 def orientation_preview(frame, rotated):
     def paint(w, h):
-        c = Canvas(w, smooth=True, grid=32, height=h)
-        c.fill_rect(0, 0, 32, 32, SILVER)
-        shapes.sheet(c, frame, lines=False)
-        x, y, fw, fh = shapes.FRAMES[frame]
-        if rotated:
-            c.cr.save()
-            c.cr.translate(x + fw / 2, y + fh / 2)
-            c.cr.rotate(math.pi)
-            c.cr.translate(-(x + fw / 2), -(y + fh / 2))
-        c.text('A', x + fw / 2 - 4.5, y + fh / 2 - 7.5, NAVY, 3)
-        if rotated:
-            c.cr.restore()
+        c = Canvas(w, smooth=False, grid=16, height=h)
+        c.fill_rect(0, 0, 16, 16, SILVER)
+        x, y, fw, fh = ORIENTATION_SHEETS[frame]
+        c.box(x, y, fw, fh, WHITE, BLACK)
+        rows = [row[::-1] for row in reversed(LETTER_A)] if rotated else LETTER_A
+        # One pixel a cell when small, four at 48 pixels.
+        cell = 1 if w < 32 else 4
+        unit = cell * 16 / w
+        pixel_art(c, x + (fw - 3 * unit) / 2, y + (fh - 5 * unit) / 2, rows, NAVY, unit)
         return image(c)
     return paint
 
 
-TRAY = [('printer', 3, 6, 26, 14, False), ('rect', 6, 20, 20, 6, 'silver', 'black')]
+
+# A paper source: the printer and, under it, its tray, the paper's edge showing
+# at the tray's top and the tray's mark on its front with a pixel of the front
+# clear around it.
+TRAY = [('printer', 3, 3, 26, 15, False), ('rect', 5, 17, 22, 11, 'silver', 'black'),
+        ('rect', 7, 18, 18, 2, 'white')]
+MANUAL = ('#...#', '##.##', '#.#.#', '#...#', '#...#')
+# The toolbar glyphs, drawn on their own 20-pixel grid so that every edge
+# falls on a pixel of the button.
+def sheet_glyph(left=8):
+    """A tall sheet with four text lines, beginning at `left`."""
+    return [('rect', 4, 1, 12, 18, 'white', 'black')] + [
+        ('rect', left, y, 13 - left, 1, 'silver') for y in (7, 10, 13, 16)]
+
+
 GLYPHS = {
-    'sheet': [('sheet', 'P')],
-    'printer': [('printer',)],
-    'staple': [('sheet', 'P'), ('corner_staple', 'P', 'tl')],
-    'punch': [('sheet', 'P'), ('holes', 'P', 'left', '3')],
-    'fold': [('path', [(27, 7), (5, 16), (27, 25)], 'navy', 2)],
+    'sheet': sheet_glyph(),
+    'printer': [('rect', 6, 3, 8, 7, 'white', 'black'), ('rect', 8, 5, 4, 1, 'silver'),
+                ('rect', 1, 8, 18, 10, 'silver', 'black'), ('rect', 2, 9, 16, 1, 'white'),
+                ('rect', 14, 11, 2, 2, 'lime'), ('rect', 4, 14, 12, 2, 'grey')],
+    'staple': sheet_glyph() + [('rect', 6 + i, 3 + i, 3, 1, 'navy') for i in range(3)],
+    'punch': sheet_glyph(9) + [('rect', 6, y, 2, 2, 'black') for y in (4, 9, 14)],
+    'fold': [('rect', 15 - 2 * i, 3 + i, 3, 2, 'navy') for i in range(7)] + [
+        ('rect', 3 + 2 * i, 10 + i, 3, 2, 'navy') for i in range(7)],
 }
 STATES = ('normal', 'pressed', 'disabled', 'hot')
 
@@ -483,9 +588,8 @@ def _build():
     for ident, (shows, digit) in zip(range(613, 620), (
             ("tray 1", '1'), ("tray 2", '2'), ("tray 3", '3'), ("manual feed", 'M'), ("envelope feeder", 'E'),
             ("automatic tray selection", 'A'), ("large-capacity tray", 'L'))):
-        add(ident, 32, 32, 8, f"paper source glyph: {shows}", icon_scene(
-            TRAY + [('rect', 9, 19, 14, 2, 'white'), ('label', digit, 14, 21, 'navy')], SILVER))
-    add(631, 59, 67, 24, "a sample page with a shadow, all of it in full colour", sample_page(None))
+        add(ident, 32, 32, 8, f"paper source glyph: {shows}", tray_glyph(digit))
+    add(631, 59, 67, 24, "a sample page with a shadow, all of it in full colour", sample_page('all'))
     add(706, 16, 16, 8, "spin button: arrow up", spin_button(True))
     add(707, 16, 16, 8, "spin button: arrow down", spin_button(False))
     for ident, (shows, frame, rotated) in zip(range(810, 814), (

@@ -154,4 +154,38 @@ TEST(PictureBitmaps, NoTwoAreTheSamePictureUnlessListed) {
     }
 }
 
+// A pressed button shows the raised (or, on the flat toolbar, the resting)
+// face's glyph one pixel down and right, in the same colours: only the bevel
+// changes. Compared within the bevel, so a glyph that strays into the edge of
+// either face, or changes between the two, shows up here.
+TEST(PictureBitmaps, PressedFacesShowTheRaisedGlyphOnePixelOn) {
+    struct Pair {
+        unsigned raised, pressed;
+        LONG bevel;  // pixels of edge on each side
+    };
+    constexpr Pair kPairs[] = {
+        {398, 396, 2}, {402, 400, 2}, {406, 405, 2}, {408, 407, 2}, {417, 418, 2}, {419, 420, 2},
+        {1222, 1223, 1}, {1230, 1231, 1}, {1238, 1239, 1}, {1246, 1247, 1}, {1254, 1255, 1},
+    };
+    for (const Pair& p : kPairs) {
+        SCOPED_TRACE("bitmaps " + std::to_string(p.raised) + " and " + std::to_string(p.pressed));
+        auto up = pixels_of(p.raised);
+        auto down = pixels_of(p.pressed);
+        ASSERT_FALSE(up.empty());
+        ASSERT_FALSE(down.empty());
+        ASSERT_EQ(up[0], down[0]);
+        ASSERT_EQ(up[1], down[1]);
+        LONG w = LONG(up[0]), h = LONG(up[1]);
+        auto at = [w](const std::vector<DWORD>& px, LONG x, LONG y) { return px[2 + size_t(y) * w + x]; };
+        int differing = 0;
+        for (LONG y = p.bevel; y < h - p.bevel - 1; ++y) {
+            for (LONG x = p.bevel; x < w - p.bevel - 1; ++x) {
+                if (at(up, x, y) != at(down, x + 1, y + 1)) ++differing;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        EXPECT_NE(up, down) << "the bevel tells the two apart";
+    }
+}
+
 }  // namespace
