@@ -39,6 +39,10 @@ SAME_PICTURES = {
 # Icons whose subject is colour itself (colour tiles, balance, photographs,
 # charts): they may use the signal hues for what they are, by hue.
 SUBJECT_COLOURS = {
+    521: 'colour matching: three overlapping light primaries, red, green and blue, are the subject',
+    544: 'overprinting: cyan over magenta shows their mix, blue, where they overlap',
+    636: 'trapping: cyan and yellow overlap in a thin trap of their mix, green',
+    655: 'saturation: the same red full, dulled (maroon) and grey',
 }
 
 # Icons whose picture runs past the image edge on purpose, each with the

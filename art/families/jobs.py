@@ -2,40 +2,49 @@
 
 from families.common import P, L, ON, OFF
 
+# The form pictures: one sheet, its fields outlined in black.
+FORM = [P, ('rect', 10, 5, 13, 3, 'white', 'black')]
+FIELD2 = ('rect', 10, 10, 13, 3, 'white', 'black')
+
+# Process and print: the job's sheet above the printer, an arrow down
+# into its slot.
+RIP = [('rect', 3, 1, 9, 11, 'white', 'black'), ('rect', 5, 4, 5, 1, 'silver'), ('rect', 5, 7, 5, 1, 'silver'),
+       ('arrow', [(7, 12), (7, 21)], 'move'), ('printer', 1, 21, 18, 9, False)]
+
 
 ICONS = {
-    511: ("slide printing off: a presentation slide", [L, ('rect', 4, 10, 22, 3, 'navy'), OFF]),
-    512: ("slide printing on: a presentation slide", [L, ('rect', 4, 10, 22, 3, 'navy'),
-          ('rect', 6, 17, 3, 5, 'red'), ('rect', 11, 15, 3, 7, 'green'), ('rect', 16, 13, 3, 9, 'blue'), ON]),
+    511: ("slide printing off: a presentation slide", [L, ('rect', 4, 10, 22, 3, 'black'), OFF]),
+    512: ("slide printing on: a presentation slide with a chart", [L, ('rect', 4, 10, 22, 3, 'black'),
+          ('rect', 6, 17, 3, 5, 'magenta'), ('rect', 11, 15, 3, 7, 'cyan'), ('rect', 16, 13, 3, 9, 'purple'), ON]),
     522: ("presentation mode off: a screen on its stand",
           [('rect', 3, 3, 26, 17, 'white', 'black'), ('path', [(16, 20), (16, 28)], 'black', 2),
            ('path', [(10, 28), (22, 28)], 'black', 2), OFF]),
     523: ("presentation mode on: a screen on its stand showing a chart",
-          [('rect', 3, 3, 26, 17, 'white', 'black'), ('rect', 7, 11, 3, 6, 'red'), ('rect', 12, 8, 3, 9, 'blue'),
+          [('rect', 3, 3, 26, 17, 'white', 'black'), ('rect', 7, 11, 3, 6, 'magenta'), ('rect', 12, 8, 3, 9, 'purple'),
            ('path', [(16, 20), (16, 28)], 'black', 2), ('path', [(10, 28), (22, 28)], 'black', 2), ON]),
-    661: ("process and print off", [('rect', 2, 4, 10, 13, 'white', 'black'), ('arrow', [(13, 10), (20, 10)], 'blue'),
-          ('printer', 16, 14, 14, 9, False), OFF]),
-    662: ("process and print on: the job processed, then printed",
-          [('rect', 2, 4, 10, 13, 'white', 'black'), ('arrow', [(13, 10), (20, 10)], 'blue'),
-           ('printer', 16, 14, 14, 9, False), ON]),
+    661: ("process and print off: the job goes down into the printer", RIP + [OFF]),
+    662: ("process and print on: the job goes down into the printer", RIP + [ON]),
     663: ("master copy on: a master sheet with a gold star", [P, ('star', 16, 12, 6), ON]),
     664: ("master copy off", [P, ('star', 16, 12, 6), OFF]),
     665: ("colour separations off", [('cmyk',), OFF]),
     666: ("colour separations chosen automatically", [('cmyk',), ('rect', 19, 19, 11, 11, 'yellow', 'black'),
           ('label', 'A', 23, 22)]),
-    667: ("colour separations chosen automatically for one-page jobs", [('cmyk',),
-          ('rect', 19, 19, 11, 11, 'yellow', 'black'), ('label', '1', 23, 22)]),
-    673: ("form overlay on: a form with its fields", [P, ('rect', 10, 6, 13, 3, 'silver', 'navy'),
-          ('rect', 10, 11, 13, 3, 'silver', 'navy'), ON]),
-    674: ("form overlay off", [P, ('rect', 10, 6, 13, 3, 'silver', 'navy'), ('rect', 10, 11, 13, 3, 'silver', 'navy'), OFF]),
+    667: ("colour separations chosen automatically for one-page jobs: the automatic badge and a single page",
+          [('cmyk',), ('rect', 20, 2, 10, 14, 'white', 'black'), ('label', '1', 22, 4, 'ink', 2),
+           ('rect', 19, 19, 11, 11, 'yellow', 'black'), ('label', 'A', 23, 22)]),
+    673: ("form overlay on: a form with its fields", FORM + [FIELD2, ON]),
+    674: ("form overlay off", FORM + [FIELD2, OFF]),
     159: ("watermark: faint lettering across a sheet", [P, ('path', [(10, 23), (22, 5)], 'silver', 3)]),
-    675: ("form overlay: create a form", [P, ('rect', 10, 6, 13, 3, 'silver', 'navy'), ('star', 22, 22, 6)]),
-    676: ("form overlay: use a stored form", [P, ('rect', 10, 6, 13, 3, 'silver', 'navy'),
-          ('arrow', [(3, 20), (12, 20)], 'red')]),
-    677: ("form overlay: delete a form", [P, ('rect', 10, 6, 13, 3, 'silver', 'navy'),
-          ('path', [(20, 20), (29, 29)], 'red', 2), ('path', [(29, 20), (20, 29)], 'red', 2)]),
+    675: ("form overlay: create a form", FORM + [('star', 22, 22, 6)]),
+    676: ("form overlay: use a stored form: a stored form card goes onto the sheet",
+          FORM + [('rect', 21, 19, 10, 12, 'silver', 'black'), ('rect', 23, 22, 6, 2, 'white', 'black'),
+                  ('rect', 23, 26, 6, 2, 'white', 'black'), ('arrow', [(20, 24), (11, 24)], 'move')]),
+    677: ("form overlay: delete a form", FORM + [
+          ('path', [(20, 20), (29, 29)], 'stop', 2), ('path', [(29, 20), (20, 29)], 'stop', 2)]),
     1101: ("watermark: outline lettering on a sheet", [P, ('label', 'W', 11, 10, 'silver', 3)]),
     1102: ("overlay: a form laid over a page", [('rect', 4, 3, 17, 24, 'white', 'black'),
-          ('rect', 11, 6, 17, 24, 'cyan', 'navy'), ('rect', 13, 9, 13, 2, 'navy'), ('rect', 13, 13, 13, 2, 'navy')]),
-    1104: ("stamp: page numbers on each sheet", [P, ('label', '12', 17, 21, 'red')]),
+          ('rect', 11, 6, 17, 24, 'cyan', 'black'), ('rect', 13, 9, 13, 3, 'white', 'black'),
+          ('rect', 13, 14, 13, 3, 'white', 'black')]),
+    1104: ("stamp: a page number stamped at the foot of the sheet",
+           [P, ('rect', 12, 18, 12, 8, 'white'), ('label', '12', 15, 19, 'ink')]),
 }

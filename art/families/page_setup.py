@@ -9,41 +9,52 @@ def layout(cols, rows, frame='P'):
     cw, ch = (w - 2) // cols, (h - 2) // rows
     for r in range(rows):
         for col in range(cols):
-            steps.append(('rect', x + 2 + col * cw, y + 2 + r * ch, cw - 1, ch - 1, 'cyan', 'navy'))
+            steps.append(('rect', x + 2 + col * cw, y + 2 + r * ch, cw - 1, ch - 1, 'cyan', 'black'))
     return steps
+
+
+# Fit to page: a small page image in the middle of the sheet and arrows out
+# from it to the sheet's edges, up, down, left and right.
+FIT = [('sheet', 'P', {'lines': False}), ('rect', 13, 11, 7, 7, 'cyan', 'black'),
+       ('arrow', [(16, 10), (16, 4)], 'move', 1), ('arrow', [(16, 18), (16, 24)], 'move', 1),
+       ('arrow', [(12, 14), (9, 14)], 'move', 1), ('arrow', [(20, 14), (23, 14)], 'move', 1)]
 
 
 ICONS = {
     591: ("two-up repeat on, portrait: the same page twice on one sheet",
-          [P, ('rect', 10, 4, 13, 10, 'cyan', 'navy'), ('label', 'A', 15, 7), ('rect', 10, 15, 13, 10, 'cyan', 'navy'),
+          [P, ('rect', 10, 4, 13, 10, 'cyan', 'black'), ('label', 'A', 15, 7), ('rect', 10, 15, 13, 10, 'cyan', 'black'),
            ('label', 'A', 15, 18)]),
     592: ("two-up repeat on, landscape: the same page twice on one sheet",
-          [L, ('rect', 4, 10, 10, 13, 'cyan', 'navy'), ('label', 'A', 7, 14), ('rect', 16, 10, 10, 13, 'cyan', 'navy'),
+          [L, ('rect', 4, 10, 10, 13, 'cyan', 'black'), ('label', 'A', 7, 14), ('rect', 16, 10, 10, 13, 'cyan', 'black'),
            ('label', 'A', 19, 14)]),
     594: ("two-up repeat off, portrait: two different pages on one sheet",
-          [P, ('rect', 10, 4, 13, 10, 'cyan', 'navy'), ('label', 'A', 15, 7), ('rect', 10, 15, 13, 10, 'yellow', 'navy'),
+          [P, ('rect', 10, 4, 13, 10, 'cyan', 'black'), ('label', 'A', 15, 7), ('rect', 10, 15, 13, 10, 'silver', 'black'),
            ('label', 'B', 15, 18)]),
     595: ("two-up repeat off, landscape: two different pages on one sheet",
-          [L, ('rect', 4, 10, 10, 13, 'cyan', 'navy'), ('label', 'A', 7, 14), ('rect', 16, 10, 10, 13, 'yellow', 'navy'),
+          [L, ('rect', 4, 10, 10, 13, 'cyan', 'black'), ('label', 'A', 7, 14), ('rect', 16, 10, 10, 13, 'silver', 'black'),
            ('label', 'B', 19, 14)]),
-    433: ("portrait orientation", [P, ('label', 'A', 12, 9, 'navy', 3)]),
-    434: ("landscape orientation", [L, ('label', 'A', 10, 11, 'navy', 3)]),
-    435: ("rotated portrait orientation", [P, ('poly', [(12, 11), (21, 11), (16.5, 21)], 'navy')]),
-    436: ("rotated landscape orientation", [L, ('poly', [(10, 21), (20, 21), (15, 11)], 'navy')]),
+    433: ("portrait orientation: the letter A upright on a portrait sheet", [P, ('big_letter', 12, 8)]),
+    434: ("landscape orientation: the letter A upright on a landscape sheet", [L, ('big_letter', 10, 10)]),
+    435: ("rotated portrait orientation: the letter A upside down on a portrait sheet",
+          [P, ('big_letter', 12, 8, True)]),
+    436: ("rotated landscape orientation: the letter A upside down on a landscape sheet",
+          [L, ('big_letter', 10, 10, True)]),
     437: ("mirror image: a page and its mirror", [('rect', 2, 5, 13, 20, 'white', 'black'), ('rect', 17, 5, 13, 20, 'silver', 'black'),
-          ('poly', [(5, 9), (11, 15), (5, 21)], 'navy'), ('poly', [(27, 9), (21, 15), (27, 21)], 'grey'),
-          ('dashed', [(16, 3), (16, 28)])]),
+          ('poly', [(5, 9), (11, 15), (5, 21)], 'black'), ('poly', [(27, 9), (21, 15), (27, 21)], 'grey'),
+          ('path', [(16, 3), (16, 28)], 'grey', 1, [2, 1])]),
     438: ("negative image: white on black", [('sheet', 'P', {'fill': 'black', 'lines': False}),
-          ('label', 'A', 12, 9, 'white', 3)]),
-    439: ("page turned by 180 degrees", [P, ('curve', 16, 15, 6, 0, 180, 'red', 2)]),
+          ('big_letter', 12, 8, False, 'white')]),
+    439: ("page turned by 180 degrees: a U-turn arrow over the upside-down letter A",
+          [('sheet', 'P', {'lines': False}), ('arrow', [(12, 11), (12, 5), (19, 5), (19, 11)], 'move', 2),
+           ('big_letter', 12, 12, True)]),
     440: ("page border: a frame around the page", [('sheet', 'P', {'lines': False}),
-          ('rect', 10, 4, 13, 21, 'white', 'red'), ('rect', 12, 7, 9, 1, 'silver'), ('rect', 12, 10, 9, 1, 'silver')]),
+          ('rect', 10, 4, 13, 21, 'white', 'black'), ('rect', 12, 7, 9, 1, 'silver'), ('rect', 12, 10, 9, 1, 'silver')]),
     441: ("one page per sheet", layout(1, 1)),
     442: ("two pages per sheet", layout(1, 2)),
     443: ("four pages per sheet", layout(2, 2)),
     444: ("six pages per sheet", layout(2, 3)),
     445: ("nine pages per sheet", layout(3, 3)),
     446: ("sixteen pages per sheet", layout(4, 4)),
-    524: ("fit to page on", [P, ('arrow', [(16, 14), (10, 5)], 'red', 1), ('arrow', [(16, 14), (22, 24)], 'red', 1), ON]),
-    525: ("fit to page off", [P, ('arrow', [(16, 14), (10, 5)], 'red', 1), ('arrow', [(16, 14), (22, 24)], 'red', 1), OFF]),
+    524: ("fit to page on: the page image grows out to the sheet's edges", FIT + [ON]),
+    525: ("fit to page off", FIT + [OFF]),
 }
