@@ -33,7 +33,7 @@ def sheet(c, f='P', fill=WHITE, lines=True, outline=BLACK, clear=False):
 
 
 # The finishing pictures draw their staples 5 pixels long (slanted ones a
-# 2-pixel stair of 5 steps), so that two fit along the short edge of a
+# stair of 2 x 2 steps in a 5 x 5 square), so that two fit along the short edge of a
 # portrait sheet with paper between them and around them; a plain `staple`
 # step is 6 long unless told.
 FINISH_STAPLE = 5
@@ -45,7 +45,7 @@ def staple_reach(kind, length=FINISH_STAPLE):
         return -(length // 2), (length - 1) // 2, -1, 0
     if kind == 'v':
         return -1, 0, -(length // 2), (length - 1) // 2
-    return -3, 2, -2, 2
+    return -2, 2, -2, 2
 
 
 def staple(c, x, y, kind, length=6):
@@ -59,9 +59,9 @@ def _staple(c, x, y, kind, length=6):
     if kind in ('h', 'v'):
         c.fill_rect(x + left, y + top, right - left + 1, bottom - top + 1, STAPLE)
     else:
-        for k in range(5):
-            sx = x - 3 + k if kind == 'd' else x + 1 - k
-            c.fill_rect(sx, y - 2 + k, 2, 1, STAPLE)
+        for k in range(4):
+            sx = x - 2 + k if kind == 'd' else x + 1 - k
+            c.fill_rect(sx, y - 2 + k, 2, 2, STAPLE)
 
 
 def corner_staple(c, f, corner, kind=None):
@@ -143,13 +143,14 @@ def holes(c, f, edge, pattern):
             c.fill_rect(hx, hy, 2, 2, HOLE)
 
 
-def binding(c, f, edge):
+def binding(c, f, edge, lines=True):
     """The bound edge of a two-sided sheet: its back page shows behind it
-    and a red bar marks the edge it turns on."""
+    and a maroon bar marks the edge it turns on. A sheet that carries a big
+    letter goes without text lines, so that the letter stands clear."""
     x, y, w, h = frame_of(f)
     dx, dy = 3, 3
     c.box(x + dx - 2, y + dy - 2, w - 2, h - 2, SILVER, BLACK)
-    sheet(c, (x - 1, y - 1, w - 2, h - 2))
+    sheet(c, (x - 1, y - 1, w - 2, h - 2), lines=lines)
     bx, by, bw, bh = x - 1, y - 1, w - 2, h - 2
     if edge == 'left':
         c.fill_rect(bx, by, 2, bh, BOUND)

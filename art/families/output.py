@@ -42,6 +42,11 @@ def cross_sets(labels, rotated_first):
     return [('tray', 1, 29, 30), ('fan', 1, 2, labels, {'width': SET_WIDTH}), ('fan', 5, 14, labels, True)]
 
 
+# The output bins beside the printer: the same printer for the side tray,
+# the stacker and the finisher.
+BIN_PRINTER = ('printer', 2, 10, 16, 16, False)
+
+
 ICONS = {
     481: ("uncollated, grouped output: copies of each page together (1 1 1, 2 2 2)",
           sets('111', '222')),
@@ -81,14 +86,14 @@ ICONS = {
            ('rect', 12, 11, 14, 1, 'grey'), ('rect', 12, 13, 14, 1, 'grey')]),
     453: ("output bin: top tray: a sheet rising out of the printer's top", [('printer', 3, 14, 26, 15, False),
           ('rect', 7, 10, 18, 4, 'white', 'black'), ('arrow', [(16, 9), (16, 0)], 'move')]),
-    454: ("output bin: side tray: a sheet leaving the printer's side", [('printer', 1, 8, 20, 16, False),
-          ('rect', 21, 18, 10, 4, 'white', 'black'), ('arrow', [(22, 12), (32, 12)], 'move')]),
-    455: ("output bin: high-capacity stacker", [('printer', 2, 8, 16, 18, False), ('rect', 19, 4, 11, 24, 'silver', 'black'),
+    454: ("output bin: side tray: a sheet leaving the printer's side", [BIN_PRINTER,
+          ('rect', 19, 20, 12, 4, 'white', 'black'), ('arrow', [(19, 14), (32, 14)], 'move')]),
+    455: ("output bin: high-capacity stacker", [BIN_PRINTER, ('rect', 19, 4, 11, 24, 'silver', 'black'),
           ('stack', 21, 18, 7, 4, 3)]),
     456: ("output bin: mailbox", [('rect', 6, 3, 20, 26, 'silver', 'black')] + [
           ('rect', 8, 5 + 6 * i, 16, 4, 'white', 'black') for i in range(4)]),
-    457: ("output bin: finisher", [('printer', 2, 10, 16, 16, False), ('rect', 18, 6, 12, 22, 'silver', 'black'),
-          ('staple', 24, 12, 'h', 5), ('rect', 20, 20, 8, 3, 'white', 'black')]),
+    457: ("output bin: finisher", [BIN_PRINTER, ('rect', 19, 4, 11, 24, 'silver', 'black'),
+          ('staple', 24, 10, 'h', 5), ('rect', 21, 20, 7, 3, 'white', 'black')]),
     491: ("slip sheets printed: a printed coloured sheet between the others",
           [('tray',), ('rect', 6, 14, 20, 10, 'white', 'black'), ('rect', 7, 11, 20, 10, 'yellow', 'black'),
            ('rect', 10, 14, 14, 1, 'grey'), ('rect', 8, 8, 20, 10, 'white', 'black')]),

@@ -35,6 +35,6 @@ ICONS = {
     506: ("manual two-sided, first side: sheet marked 1 going in", manual('1', FEED)),
     507: ("manual two-sided, second side: sheet marked 2 going in", manual('2', FEED)),
     508: ("manual two-sided off", manual('2', OFF)),
-    983: ("chapter start: a new chapter begins on a front page", [('binding', 'P', 'left'), ('label', '1', 11, 7, 'ink', 2)]),
-    989: ("two-sided, rotated, bound on the right edge", [('binding', 'L', 'right'), ('label', 'R', 10, 10, 'ink', 2)]),
+    983: ("chapter start: a new chapter begins on a front page", [('binding', 'P', 'left', False), ('label', '1', 11, 7, 'ink', 2)]),
+    989: ("two-sided, rotated, bound on the right edge", [('binding', 'L', 'right', False), ('label', 'R', 10, 10, 'ink', 2)]),
 }
