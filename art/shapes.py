@@ -20,53 +20,83 @@ def frame_of(f):
     return FRAMES[f] if isinstance(f, str) else f
 
 
-def sheet(c, f='P', fill=WHITE, lines=True, outline=BLACK):
-    """A sheet of paper, with grey text lines that show which way it reads."""
+def sheet(c, f='P', fill=WHITE, lines=True, outline=BLACK, clear=False):
+    """A sheet of paper, with grey text lines that show which way it reads.
+    A `clear` sheet keeps its lines off a band four pixels wide along every
+    edge, where staples and punch holes sit with paper all round them."""
     x, y, w, h = frame_of(f)
     c.box(x, y, w, h, fill, outline)
     if lines:
-        for ly in range(y + 5, y + h - 4, 3):
-            c.fill_rect(x + 4, ly, w - 8, 1, SILVER if fill == WHITE else GREY)
+        inset, top, bottom = (5, 7, 6) if clear else (4, 5, 4)
+        for ly in range(y + top, y + h - bottom, 3):
+            c.fill_rect(x + inset, ly, w - 2 * inset, 1, SILVER if fill == WHITE else GREY)
 
 
-def staple(c, x, y, kind):
+# The finishing pictures draw their staples 5 pixels long (slanted ones a
+# stair of 2 x 2 steps in a 5 x 5 square), so that two fit along the short edge of a
+# portrait sheet with paper between them and around them; a plain `staple`
+# step is 6 long unless told.
+FINISH_STAPLE = 5
+
+
+def staple_reach(kind, length=FINISH_STAPLE):
+    """How far a staple reaches from its centre: (left, right, top, bottom)."""
+    if kind == 'h':
+        return -(length // 2), (length - 1) // 2, -1, 0
+    if kind == 'v':
+        return -1, 0, -(length // 2), (length - 1) // 2
+    return -2, 2, -2, 2
+
+
+def staple(c, x, y, kind, length=6):
     """One staple centred on (x, y): h(orizontal), v(ertical), d (\\) or u (/)."""
     with c.mark('staple'):
-        _staple(c, x, y, kind)
+        _staple(c, x, y, kind, length)
 
 
-def _staple(c, x, y, kind):
-    if kind == 'h':
-        c.fill_rect(x - 3, y - 1, 6, 2, STAPLE)
-    elif kind == 'v':
-        c.fill_rect(x - 1, y - 3, 2, 6, STAPLE)
+def _staple(c, x, y, kind, length=6):
+    left, right, top, bottom = staple_reach(kind, length)
+    if kind in ('h', 'v'):
+        c.fill_rect(x + left, y + top, right - left + 1, bottom - top + 1, STAPLE)
     else:
-        sign = 1 if kind == 'd' else -1
-        for i in range(-3, 3):
-            c.fill_rect(x + i - 1, y + sign * i - 1, 3, 2, STAPLE)
+        for k in range(4):
+            sx = x - 2 + k if kind == 'd' else x + 1 - k
+            c.fill_rect(sx, y - 2 + k, 2, 2, STAPLE)
 
 
 def corner_staple(c, f, corner, kind=None):
-    """A staple at a corner of the sheet: tl, tr, bl or br."""
+    """A staple at a corner of the sheet (tl, tr, bl or br), one pixel of
+    paper between it and both edges."""
     x, y, w, h = frame_of(f)
-    cx = x + 4 if corner[1] == 'l' else x + w - 4
-    cy = y + 4 if corner[0] == 't' else y + h - 4
     if kind is None:
         kind = 'd' if corner in ('tl', 'br') else 'u'
-    staple(c, cx, cy, kind)
+    left, right, top, bottom = staple_reach(kind)
+    cx = x + 2 - left if corner[1] == 'l' else x + w - 3 - right
+    cy = y + 2 - top if corner[0] == 't' else y + h - 3 - bottom
+    staple(c, cx, cy, kind, FINISH_STAPLE)
+
+
+def _pair(start, length):
+    """The centres of two staples along a line: a third of the way in from
+    each end, but never so close that the staples run together."""
+    mid = start + (length - 1) // 2
+    d = max(4, (length - 1) // 6)
+    return mid - d, mid + d
 
 
 def edge_staples(c, f, edge, count=2):
-    """`count` staples parallel to an edge, near it."""
+    """Two staples (or one, in the middle) parallel to an edge, near it."""
     x, y, w, h = frame_of(f)
-    for i in range(count):
-        t = (i + 1) / (count + 1)
-        if edge in ('top', 'bottom'):
-            sx = round(x + w * t)
-            staple(c, sx, y + 3 if edge == 'top' else y + h - 3, 'h')
-        else:
-            sy = round(y + h * t)
-            staple(c, x + 3 if edge == 'left' else x + w - 3, sy, 'v')
+    if edge in ('top', 'bottom'):
+        sy = y + 3 if edge == 'top' else y + h - 3
+        xs = _pair(x, w) if count == 2 else (x + (w - 1) // 2,)
+        for sx in xs:
+            staple(c, sx, sy, 'h', FINISH_STAPLE)
+    else:
+        sx = x + 3 if edge == 'left' else x + w - 3
+        ys = _pair(y, h) if count == 2 else (y + (h - 1) // 2,)
+        for sy in ys:
+            staple(c, sx, sy, 'v', FINISH_STAPLE)
 
 
 def centre_staples(c, f, direction):
@@ -75,42 +105,52 @@ def centre_staples(c, f, direction):
     if direction == 'v':
         mx = x + w // 2
         c.line([(mx, y + 1), (mx, y + h - 2)], FOLD, dash=[2, 1])
-        staple(c, mx, y + h // 3, 'v')
-        staple(c, mx, y + h - h // 3, 'v')
+        for sy in _pair(y, h):
+            staple(c, mx, sy, 'v', FINISH_STAPLE)
     else:
         my = y + h // 2
         c.line([(x + 1, my), (x + w - 2, my)], FOLD, dash=[2, 1])
-        staple(c, x + w // 3, my, 'h')
-        staple(c, x + w - w // 3, my, 'h')
+        for sx in _pair(x, w):
+            staple(c, sx, my, 'h', FINISH_STAPLE)
 
 
+# Punch holes: 2 x 2 pixels, the first pixel of each counted from the start
+# of the edge, for the short (17) and long (25) edges of the portrait sheet;
+# each hole keeps a pixel of paper to the outline and to its neighbours, and
+# the two-pair pattern keeps a wider gap in the middle than within a pair.
+# Other edges place the holes at the same fractions of their length.
 HOLE_PATTERNS = {
-    '2': (0.36, 0.64),
-    '3': (0.2, 0.5, 0.8),
-    '4E': (0.14, 0.38, 0.62, 0.86),
-    '4NE': (0.16, 0.3, 0.7, 0.84),
+    '2': {17: (4, 11), 25: (8, 15), None: (0.36, 0.64)},
+    '3': {17: (2, 7, 12), 25: (4, 11, 19), None: (0.2, 0.5, 0.8)},
+    '4E': {17: (3, 6, 9, 12), 25: (3, 9, 15, 21), None: (0.14, 0.38, 0.62, 0.86)},
+    '4NE': {17: (2, 5, 10, 13), 25: (3, 7, 16, 20), None: (0.16, 0.3, 0.7, 0.84)},
 }
 
 
 def holes(c, f, edge, pattern):
     """Punch holes along one edge in one of the hole patterns."""
     x, y, w, h = frame_of(f)
-    for t in HOLE_PATTERNS[pattern]:
+    along = w if edge in ('top', 'bottom') else h
+    offsets = HOLE_PATTERNS[pattern].get(along)
+    if offsets is None:
+        offsets = [round(along * t) - 1 for t in HOLE_PATTERNS[pattern][None]]
+    for o in offsets:
         if edge in ('top', 'bottom'):
-            hx, hy = x + round(w * t) - 1, (y + 2 if edge == 'top' else y + h - 4)
+            hx, hy = x + o, (y + 2 if edge == 'top' else y + h - 4)
         else:
-            hx, hy = (x + 2 if edge == 'left' else x + w - 4), y + round(h * t) - 1
+            hx, hy = (x + 2 if edge == 'left' else x + w - 4), y + o
         with c.mark('hole'):
             c.fill_rect(hx, hy, 2, 2, HOLE)
 
 
-def binding(c, f, edge):
+def binding(c, f, edge, lines=True):
     """The bound edge of a two-sided sheet: its back page shows behind it
-    and a red bar marks the edge it turns on."""
+    and a maroon bar marks the edge it turns on. A sheet that carries a big
+    letter goes without text lines, so that the letter stands clear."""
     x, y, w, h = frame_of(f)
     dx, dy = 3, 3
     c.box(x + dx - 2, y + dy - 2, w - 2, h - 2, SILVER, BLACK)
-    sheet(c, (x - 1, y - 1, w - 2, h - 2))
+    sheet(c, (x - 1, y - 1, w - 2, h - 2), lines=lines)
     bx, by, bw, bh = x - 1, y - 1, w - 2, h - 2
     if edge == 'left':
         c.fill_rect(bx, by, 2, bh, BOUND)
@@ -190,11 +230,13 @@ def arrow(c, points, rgb=MOVE, width=2):
     c.device_pixels(cells, rgb)
 
 
-def fan(c, x, y, labels, rotated=False, fill=WHITE):
+def fan(c, x, y, labels, rotated=False, fill=WHITE, width=12):
     """One output set: small sheets fanned left to right, back to front,
-    each showing its page number; rotated sets lie crosswise."""
-    w, h = (8, 13) if rotated else (12, 9)
-    step = 5 if rotated else 6
+    each showing its page number; rotated sets lie crosswise. The sheets
+    step six pixels, so each number keeps a pixel of paper before the next
+    sheet's edge."""
+    w, h = (8, 13) if rotated else (width, 9)
+    step = 6
     for i, label in enumerate(labels):
         sx = x + step * i
         c.box(sx, y, w, h, fill, BLACK)

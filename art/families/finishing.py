@@ -1,19 +1,35 @@
 """Finishing on one sheet: the default, no finishing, staples and punch holes."""
 
-from families.common import P, L
+# Every staple and punch picture is drawn on the same sheet, its text lines
+# kept clear of the edges so that each staple and hole has paper all round.
+CLEAR_P = ('sheet', 'P', {'clear': True})
+CLEAR_L = ('sheet', 'L', {'clear': True})
 
 
 def staple_on(frame, *steps):
-    return [('sheet', frame)] + list(steps)
+    return [CLEAR_P if frame == 'P' else CLEAR_L] + list(steps)
 
 
 def punched(edge, pattern):
-    return [P, ('holes', 'P', edge, pattern)]
+    return [CLEAR_P, ('holes', 'P', edge, pattern)]
+
+
+def booklet(x, y, w, h):
+    """An open booklet stapled through its spine: the spread, the edges of
+    the pages under it, the maroon spine and two staples on it."""
+    mid = x + w // 2
+    d = max(4, (h - 1) // 6)
+    top, bottom = y + (h - 1) // 2 - d, y + (h - 1) // 2 + d
+    steps = [('rect', x + 1, y + 2, w - 2, h, 'white', 'black'), ('rect', x, y, w, h, 'white', 'black'),
+             ('rect', mid, y + 1, 1, h - 2, 'bound')]
+    for page in (x + 3, mid + 3):
+        steps += [('rect', page, ly, w // 2 - 6, 1, 'silver') for ly in range(y + 4, y + h - 3, 3)]
+    return steps + [('staple', mid, top, 'v', 5), ('staple', mid, bottom, 'v', 5)]
 
 
 ICONS = {
     116: ("the printer's default: a printer with a gold star", [('printer',), ('star', 24, 22, 7)]),
-    428: ("no finishing: a plain sheet, no staple, hole or fold", [P]),
+    428: ("no finishing: a plain sheet, no staple, hole or fold", [CLEAR_P]),
     429: ("the main property page: a printer with a sheet in its output",
           [('printer', 2, 10, 28, 17)]),
     421: ("two staples along the bottom edge of a portrait sheet", staple_on('P', ('edge_staples', 'P', 'bottom'))),
@@ -37,17 +53,15 @@ ICONS = {
     588: ("one staple across the upper left corner of a landscape sheet, at an angle",
           staple_on('L', ('corner_staple', 'L', 'tl'))),
     2061: ("one upright staple at the middle of the left edge",
-           staple_on('P', ('staple', 11, 14, 'v'))),
+           staple_on('P', ('edge_staples', 'P', 'left', 1))),
     2062: ("one upright staple at the middle of the right edge",
-           staple_on('P', ('staple', 21, 14, 'v'))),
+           staple_on('P', ('edge_staples', 'P', 'right', 1))),
     599: ("saddle stitch: an open landscape sheet, two staples on its centre fold",
           staple_on('L', ('centre_staples', 'L', 'v'))),
-    596: ("booklet stapling of a portrait booklet: two staples on the spine of the open booklet",
-          [('rect', 2, 4, 14, 23, 'white', 'black'), ('rect', 16, 4, 14, 23, 'white', 'black'),
-           ('staple', 16, 10, 'v'), ('staple', 16, 21, 'v')]),
-    597: ("booklet stapling of a landscape booklet: two staples on the spine of the open booklet",
-          [('rect', 1, 9, 15, 14, 'white', 'black'), ('rect', 16, 9, 15, 14, 'white', 'black'),
-           ('staple', 16, 12, 'v'), ('staple', 16, 20, 'v')]),
+    596: ("booklet stapling of a portrait booklet: two staples on the maroon spine of the open booklet",
+          booklet(1, 3, 30, 24)),
+    597: ("booklet stapling of a landscape booklet: two staples on the maroon spine of the open booklet",
+          booklet(1, 7, 30, 17)),
     570: ("two punch holes along the left edge", punched('left', '2')),
     565: ("two punch holes along the top edge", punched('top', '2')),
     564: ("two punch holes along the right edge", punched('right', '2')),

@@ -9,9 +9,29 @@ def cover(front, back):
     return steps
 
 
-def tray_source(digit):
-    return [('printer', 3, 6, 26, 14, False), ('rect', 6, 20, 20, 6, 'silver', 'black'),
-            ('rect', 9, 19, 14, 2, 'white'), ('label', digit, 14, 21, 'navy')]
+# Every paper source is the same printer, its source drawn under it.
+PRINTER = ('printer', 3, 4, 26, 14, False)
+
+
+def tray_source(name):
+    """A paper tray under the printer, its name on a white plate on the
+    tray's front."""
+    plate_w = 4 * len(name) + 5
+    px = 16 - plate_w // 2
+    return [PRINTER, ('rect', 5, 18, 22, 12, 'silver', 'black'),
+            ('rect', px, 19, plate_w, 9, 'white', 'black'), ('label', name, px + 3, 21)]
+
+
+def inserted(tab):
+    """A yellow sheet pushed up between two white ones: drawn after the
+    left sheet and before the right one, so that it lies between them; a
+    tab sheet's tab shows at its left edge."""
+    steps = [('rect', 2, 2, 14, 19, 'white', 'black')]
+    if tab:
+        steps.append(('rect', 4, 10, 4, 6, 'yellow', 'black'))
+    steps += [('rect', 7, 6, 18, 19, 'yellow', 'black'), ('rect', 16, 2, 14, 19, 'white', 'black'),
+              ('arrow', [(16, 31), (16, 25)], 'move')]
+    return steps
 
 
 def media(fill, mark=()):
@@ -19,20 +39,16 @@ def media(fill, mark=()):
 
 
 ICONS = {
-    'IDI_INSERT_PAPER': ("insert a sheet: a sheet pushed in between two others",
-                         [('rect', 3, 6, 16, 20, 'white', 'black'), ('rect', 11, 6, 16, 20, 'white', 'black'),
-                          ('rect', 7, 3, 16, 20, 'yellow', 'black'), ('arrow', [(15, 30), (15, 24)], 'red')]),
-    'IDI_INSERT_TAB': ("insert a tab sheet: a sheet with a tab pushed in between two others",
-                       [('rect', 3, 6, 16, 20, 'white', 'black'), ('rect', 11, 6, 16, 20, 'white', 'black'),
-                        ('rect', 7, 3, 16, 20, 'yellow', 'black'), ('rect', 22, 6, 5, 7, 'yellow', 'black'),
-                        ('arrow', [(15, 30), (15, 24)], 'red')]),
+    'IDI_INSERT_PAPER': ("insert a sheet: a yellow sheet pushed up between two white ones", inserted(False)),
+    'IDI_INSERT_TAB': ("insert a tab sheet: a yellow sheet with a tab pushed up between two white ones",
+                       inserted(True)),
     447: ("paper source: tray 1", tray_source('1')),
     448: ("paper source: tray 2", tray_source('2')),
-    449: ("paper source: manual feed, a sheet going in by hand", [('printer', 3, 8, 26, 14, False),
-          ('poly', [(2, 27), (14, 20), (24, 20), (12, 27)], 'white', 'black'), ('arrow', [(9, 30), (16, 23)], 'red', 1)]),
-    450: ("paper source: envelope feeder", [('printer', 3, 6, 26, 14, False), ('rect', 7, 20, 18, 10, 'white', 'black'),
-          ('path', [(7, 20), (16, 26), (24, 20)], 'black', 1)]),
-    451: ("paper source chosen automatically", tray_source('A')),
+    449: ("paper source: manual feed, a sheet pushed up into the printer by hand",
+          [('rect', 11, 12, 16, 17, 'white', 'black'), PRINTER, ('arrow', [(6, 31), (6, 19)], 'move')]),
+    450: ("paper source: envelope feeder", [PRINTER, ('rect', 7, 19, 18, 11, 'white', 'black'),
+          ('path', [(7, 19), (16, 25), (24, 19)], 'black', 1)]),
+    451: ("paper source chosen automatically: a tray whose plate reads AUTO", tray_source('AUTO')),
     466: ("paper type: plain paper", media('white')),
     467: ("paper type: heavy paper", [('rect', 10, 4, 17, 25, 'white', 'black'), ('rect', 8, 3, 17, 25, 'white', 'black'),
           ('rect', 6, 2, 17, 25, 'white', 'black'), ('rect', 6, 2, 3, 25, 'grey')]),
@@ -40,8 +56,11 @@ ICONS = {
     469: ("paper type: labels", [('sheet', 'P', {'lines': False})] + [
           ('rect', 10 + 7 * (i % 2), 4 + 5 * (i // 2), 6, 4, 'yellow', 'black') for i in range(8)]),
     470: ("paper type: envelope", [('rect', 3, 8, 26, 16, 'white', 'black'), ('path', [(3, 8), (16, 17), (28, 8)], 'black', 1)]),
-    471: ("paper type: letterhead", [P, ('rect', 10, 4, 6, 3, 'red')]),
-    472: ("paper type: recycled paper", [('sheet', 'P', {'fill': 'silver'}), ('curve', 16, 15, 5, 200, 520, 'green', 2)]),
+    471: ("paper type: letterhead: a printed heading, a black logo and a rule, above the text",
+          [('sheet', 'P', {'lines': False}), ('rect', 10, 4, 4, 4, 'black'), ('rect', 15, 4, 7, 1, 'grey'),
+           ('rect', 15, 6, 5, 1, 'grey'), ('rect', 10, 9, 13, 1, 'black')] +
+          [('rect', 12, y, 9, 1, 'silver') for y in range(12, 24, 3)]),
+    472: ("paper type: recycled paper", [('sheet', 'P', {'fill': 'silver'}), ('curve', 16, 15, 5, 200, 520, 'olive', 2)]),
     473: ("paper type: tab stock", [('sheet', 'P', {'fill': 'yellow'}), ('rect', 24, 5, 4, 7, 'yellow', 'black')]),
     493: ("front cover", cover(True, False)),
     494: ("back cover", cover(False, True)),

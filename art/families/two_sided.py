@@ -11,6 +11,18 @@ def one_sided(frame):
     return [('sheet', frame, {'lines': False}), ('side_number', frame, '1')]
 
 
+# Manual two-sided printing: the sheet moved right to make room for the
+# arrow beside it that feeds it in; the same sheet for all three options.
+MANUAL = (12, 2, 17, 25)
+
+
+def manual(digit, *steps):
+    return [('sheet', MANUAL, {'lines': False}), ('side_number', MANUAL, digit)] + list(steps)
+
+
+FEED = ('arrow', [(5, 28), (5, 3)], 'move')
+
+
 ICONS = {
     460: ("one-sided printing, portrait: a single sheet printed on one side", one_sided('P')),
     461: ("one-sided printing, landscape: a single sheet printed on one side", one_sided('L')),
@@ -20,10 +32,9 @@ ICONS = {
     462: ("two-sided, landscape, bound on the long (top) edge", bound('L', 'top')),
     987: ("two-sided, portrait, bound on the right edge", bound('P', 'right')),
     988: ("two-sided, landscape, bound on the right edge", bound('L', 'right')),
-    506: ("manual two-sided, first side: sheet marked 1 going in", one_sided('P') + [('arrow', [(3, 26), (3, 8)], 'blue')]),
-    507: ("manual two-sided, second side: sheet marked 2 going in",
-          [('sheet', 'P', {'lines': False}), ('side_number', 'P', '2'), ('arrow', [(3, 26), (3, 8)], 'blue')]),
-    508: ("manual two-sided off", [('sheet', 'P', {'lines': False}), ('side_number', 'P', '2'), OFF]),
-    983: ("chapter start: a new chapter begins on a front page", [('binding', 'P', 'left'), ('label', '1', 13, 8, 'red', 2)]),
-    989: ("two-sided, rotated, bound on the right edge", [('binding', 'L', 'right'), ('label', 'R', 12, 13, 'navy', 2)]),
+    506: ("manual two-sided, first side: sheet marked 1 going in", manual('1', FEED)),
+    507: ("manual two-sided, second side: sheet marked 2 going in", manual('2', FEED)),
+    508: ("manual two-sided off", manual('2', OFF)),
+    983: ("chapter start: a new chapter begins on a front page", [('binding', 'P', 'left', False), ('label', '1', 11, 7, 'ink', 2)]),
+    989: ("two-sided, rotated, bound on the right edge", [('binding', 'L', 'right', False), ('label', 'R', 10, 10, 'ink', 2)]),
 }
