@@ -368,7 +368,7 @@ STEPS = {f.__name__: f for f in (
 # --- Shapes of the fold and booklet pictures ------------------------------
 # (sheets folded and seen edge on, booklets, spreads)
 
-def folded(c, plan, printed=None, top=4, height=15):
+def folded(c, plan, printed=None, top=4, height=15, every=3):
     """A folded sheet standing on its edge, seen from the front and a little
     above, its folds upright. `plan` is the sheet's bottom edge seen from
     above: (x, z) points, z the way towards the viewer, so a nearer point
@@ -376,7 +376,8 @@ def folded(c, plan, printed=None, top=4, height=15):
     Each panel is a white face with black edges, each fold an upright dashed
     line. With `printed` ('a' or 'b'), the faces that show the printed side
     ('a': the side a panel shows when it runs right to left) carry grey
-    lines of text and the blank faces are silver, the back of a sheet."""
+    lines of text, one every `every` rows, and the blank faces are silver,
+    the back of a sheet."""
     plans = plan if isinstance(plan[0][0], (tuple, list)) else [plan]
     panels = []
     for p in plans:
@@ -394,7 +395,7 @@ def folded(c, plan, printed=None, top=4, height=15):
         if printed == side:
             (ax, ay), (bx, by) = sorted([(x0, y0), (x1, y1)])
             slope = (by - ay) / (bx - ax)
-            for ly in range(3, height - 2, 3):
+            for ly in range(every, height - 2, every):
                 c.line([(ax + 2, ay + ly + 2 * slope), (bx - 2, by + ly - 2 * slope)], GREY, 1)
         c.line([(x0, y0), (x1, y1)], BLACK, 1)
         c.line([(x0, y0 + height), (x1, y1 + height)], BLACK, 1)

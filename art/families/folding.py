@@ -30,7 +30,7 @@ ICONS = {
     814: ("tri-fold with the printed side out: the letter fold, its outer faces showing print and the "
           "back panel's blank face silver",
           {32: [profile(*TRI, printed='a')],
-           16: [profile((6, 5), (2, 0), (13, 0), (8, 2), printed='a', top=1, height=9)]}),
+           16: [profile((7, 4), (1, 0), (14, 0), (8, 2), printed='a', top=1, height=10, every=2)]}),
     815: ("Z fold to half size: a long panel with two half-length panels zigzagged onto it",
           {32: [profile((3, 0), (27, 0), (18, 6), (26, 11))],
            16: [profile((1, 0), (14, 0), (9, 3), (13, 5), top=1, height=8)]}),
