@@ -22,7 +22,7 @@ def spread(where):
              ('path', [(16, 8), (16, 24)], 'fold', 1, [1, 2])]
     px = {'left': 3, 'right': 20}.get(where, 12)
     py = {'top': 9, 'bottom': 17}.get(where, 13)
-    return steps + [('picture', px, py, 9, 7)]
+    return steps + [('picture', px, py, *PHOTO)]
 
 
 ICONS = {
