@@ -1,53 +1,112 @@
-"""Booklets: closed, open, nested and square-backed, their covers and page order."""
+"""Booklets: closed, open, nested and square-backed, their covers and page
+order. Every closed booklet is one frame: a stack of three portrait pages,
+each page behind the front one set off by the same step towards the open
+edges, the bound edge (the spine) a maroon bar."""
 
 from families.common import L, profile
 
 
-def booklet(spine):
-    """A closed booklet: stacked page edges and its spine marked in red."""
-    if spine == 'left':
-        return [('rect', 11, 5, 15, 22, 'white', 'black'), ('rect', 9, 4, 15, 22, 'white', 'black'),
-                ('rect', 7, 3, 15, 22, 'white', 'black'), ('rect', 7, 3, 2, 22, 'red')]
-    if spine == 'right':
-        return [('rect', 6, 5, 15, 22, 'white', 'black'), ('rect', 8, 4, 15, 22, 'white', 'black'),
-                ('rect', 10, 3, 15, 22, 'white', 'black'), ('rect', 23, 3, 2, 22, 'red')]
-    return [('rect', 4, 11, 24, 15, 'white', 'black'), ('rect', 4, 9, 24, 15, 'white', 'black'),
-            ('rect', 4, 7, 24, 15, 'white', 'black'), ('rect', 4, 7, 24, 2, 'red')]
+def fold_line(*points):
+    return ('path', list(points), 'fold', 1, [1, 2])
 
 
-def perfect_bound(spine):
-    """A square-backed book whose glued spine is a solid block."""
+# The frame of a closed booklet at each size it is drawn for: the front
+# page's size, the step from one page to the one behind it (across the
+# open edge, and down) and the spine's width.
+FRAMES = {
+    16: {'w': 9, 'h': 11, 'step': (1, 1), 'spine': 1},
+    24: {'w': 12, 'h': 16, 'step': (2, 2), 'spine': 2},
+    32: {'w': 15, 'h': 21, 'step': (2, 2), 'spine': 2},
+    48: {'w': 22, 'h': 32, 'step': (3, 3), 'spine': 3},
+}
+
+
+def pages(spine, size=32, pages_behind=2):
+    """The page rectangles of a closed booklet, back page first, and the
+    rectangle of its spine, centred in the image."""
+    f = FRAMES[size]
+    w, h, (sa, sd), n = f['w'], f['h'], f['step'], pages_behind
+    if spine == 'top':
+        w, h = f['w'], f['h']
+        x0 = (size - w - sd * n) // 2
+        y0 = (size - h - sa * n) // 2
+        rects = [(x0 + sd * i, y0 + sa * i, w, h) for i in range(n, -1, -1)]
+        x, y = x0, y0
+        return rects, (x, y, w, f['spine'])
+    x0 = (size - w - sa * n) // 2
+    y0 = (size - h - sd * n) // 2
     if spine == 'left':
-        return [('poly', [(6, 6), (10, 3), (10, 26), (6, 29)], 'maroon', 'black'),
-                ('rect', 10, 3, 17, 23, 'white', 'black'), ('rect', 12, 7, 12, 1, 'silver'),
-                ('rect', 12, 10, 12, 1, 'silver')]
-    return [('poly', [(26, 6), (22, 3), (22, 26), (26, 29)], 'maroon', 'black'),
-            ('rect', 5, 3, 17, 23, 'white', 'black'), ('rect', 8, 7, 12, 1, 'silver'),
-            ('rect', 8, 10, 12, 1, 'silver')]
+        rects = [(x0 + sa * i, y0 + sd * i, w, h) for i in range(n, -1, -1)]
+        return rects, (x0, y0, f['spine'], h)
+    x0 += sa * n
+    rects = [(x0 - sa * i, y0 + sd * i, w, h) for i in range(n, -1, -1)]
+    return rects, (x0 + w - f['spine'], y0, f['spine'], h)
+
+
+def booklet(spine, size=32, dx=0, dy=0, pages_behind=2):
+    """A closed booklet: its stacked pages and its spine."""
+    rects, (sx, sy, sw, sh) = pages(spine, size, pages_behind)
+    return [('rect', x + dx, y + dy, w, h, 'white', 'black') for x, y, w, h in rects] + \
+           [('rect', sx + dx, sy + dy, sw, sh, 'bound')]
+
+
+def perfect_bound(spine, size=32):
+    """A square-backed book: the pages' stack and a glued spine as thick as
+    the stack, a maroon block along the bound edge."""
+    rects, (sx, sy, sw, sh) = pages(spine, size)
+    f = FRAMES[size]
+    steps = [('rect', x, y, w, h, 'white', 'black') for x, y, w, h in rects]
+    lines = [('rect', rects[-1][0] + 3 if spine == 'left' else rects[-1][0] + 2, rects[-1][1] + 5 + 3 * i,
+              rects[-1][2] - 5, 1, 'silver') for i in range(2)]
+    block = f['step'][0] * 2 + 1
+    bx = sx - block + 1 if spine == 'left' else sx + sw - 1
+    return steps + lines + [('rect', bx, sy, block, sh + f['step'][1] * 2, 'bound', 'black')]
+
+
+def fast_booklet(size):
+    """The left-bound booklet and, at its lower right, two arrow heads:
+    made at speed."""
+    n, x, y = {16: (3, 8, 12), 32: (4, 18, 26), 48: (6, 28, 40)}[size]
+    return booklet('left', size) + [('fast', x, y, n, 'move')]
+
+
+# The nested saddle booklet: two sheets folded one inside the other, their
+# fold (the spine) towards the viewer's left, lying a little open.
+SADDLE = [(28, 0), (4, 7), (28, 14)]
+SADDLE_INNER = [(28, 3), (9, 7), (28, 11)]
+
+
+def mirrored(plan):
+    return [(31 - x, z) for x, z in plan]
 
 
 ICONS = {
-    791: ("booklet bound on the left", booklet('left')),
-    965: ("booklet bound on the right", booklet('right')),
-    986: ("booklet bound at the top", booklet('top')),
-    962: ("perfect binding: a square-backed book glued at its left spine", perfect_bound('left')),
-    12198: ("perfect binding on the right: a square-backed book glued at its right spine", perfect_bound('right')),
-    963: ("double booklet: two booklets made from one job", booklet('left')[:2] + [
-        ('rect', 15, 7, 13, 20, 'white', 'black'), ('rect', 15, 7, 2, 20, 'red')]),
-    964: ("fast booklet: a booklet made at speed, a double arrow beside it",
-          booklet('left') + [('arrow', [(2, 28), (12, 28)], 'blue', 2)]),
-    2199: ("nested saddle booklet bound on the left: sheets folded one inside another",
-           [profile((28, 5), (5, 16), (28, 27)), profile((28, 10), (10, 16), (28, 22)), ('rect', 3, 13, 4, 6, 'red')]),
-    2200: ("nested saddle booklet bound on the right: sheets folded one inside another",
-           [profile((4, 5), (27, 16), (4, 27)), profile((4, 10), (22, 16), (4, 22)), ('rect', 25, 13, 4, 6, 'red')]),
+    791: ("booklet bound on the left: stacked pages, a maroon spine on the left", booklet('left')),
+    965: ("booklet bound on the right: stacked pages, a maroon spine on the right",
+          {32: booklet('right'), 24: booklet('right', 24)}),
+    986: ("booklet bound at the top: stacked pages, a maroon spine along the top", booklet('top')),
+    962: ("perfect binding: a square-backed book, its glued spine a solid block on the left",
+          perfect_bound('left')),
+    12198: ("perfect binding on the right: a square-backed book, its glued spine a solid block on the right",
+            perfect_bound('right')),
+    963: ("double booklet: two booklets made from one job", booklet('left', pages_behind=1, dx=-4, dy=-1) +
+          booklet('left', pages_behind=1, dx=5, dy=3)),
+    964: ("fast booklet: a booklet bound on the left and a double arrow head beside it, for speed",
+          {32: fast_booklet(32), 16: fast_booklet(16), 48: fast_booklet(48)}),
+    2199: ("nested saddle booklet bound on the left: two sheets folded one inside the other, stapled on the fold",
+           [profile(SADDLE, SADDLE_INNER, height=13), ('staple', 4, 14, 'v'), ('staple', 4, 21, 'v')]),
+    2200: ("nested saddle booklet bound on the right: two sheets folded one inside the other, stapled on the fold",
+           [profile(mirrored(SADDLE), mirrored(SADDLE_INNER), height=13), ('staple', 27, 14, 'v'), ('staple', 27, 21, 'v')]),
     961: ("booklet: an open booklet of two pages", [('rect', 2, 6, 14, 20, 'white', 'black'),
-          ('rect', 16, 6, 14, 20, 'white', 'black'), ('dashed', [(16, 7), (16, 25)])]),
-    787: ("booklet: two pages side by side on one sheet", [L, ('dashed', [(15, 9), (15, 24)]),
+          ('rect', 16, 6, 14, 20, 'white', 'black'), fold_line((16, 7), (16, 24))]),
+    787: ("booklet: two pages side by side on one sheet", [L, fold_line((15, 9), (15, 23)),
           ('label', '1', 7, 14), ('label', '2', 20, 14)]),
-    788: ("booklet: pages ordered for folding", [L, ('dashed', [(15, 9), (15, 24)]),
+    788: ("booklet: pages ordered for folding", [L, fold_line((15, 9), (15, 23)),
           ('label', '4', 7, 14), ('label', '1', 20, 14)]),
-    789: ("booklet cover", [('rect', 6, 3, 20, 26, 'yellow', 'black'), ('rect', 6, 3, 3, 26, 'red')]),
-    790: ("booklet in sections: booklets of a few sheets each", booklet('left')[:1] + [
-          ('rect', 4, 3, 15, 22, 'white', 'black'), ('rect', 4, 3, 2, 22, 'red'), ('rect', 16, 9, 13, 19, 'white', 'black'),
-          ('rect', 16, 9, 2, 19, 'red')]),
+    789: ("booklet cover: a yellow cover sheet on the booklet, its spine maroon",
+          booklet('left', pages_behind=2)[:2] + [('rect', *pages('left')[0][-1], 'special', 'black'),
+                                                 ('rect', *pages('left')[1], 'bound')]),
+    790: ("booklet in sections: booklets of a few sheets each, one after another",
+          booklet('left', pages_behind=0, dx=-5, dy=-2) + booklet('left', pages_behind=0, dx=0, dy=1) +
+          booklet('left', pages_behind=0, dx=5, dy=4)),
 }

@@ -7,6 +7,8 @@ ON = ('badge', 'on')
 OFF = ('badge', 'off')
 
 
-def profile(*points):
-    """A sheet seen edge on, as it lies after folding."""
-    return ('path', list(points), 'navy', 2)
+def profile(*plan, printed=None, top=4, height=15, every=3):
+    """A folded sheet standing on its edge, its folds upright: `plan` is its
+    bottom edge seen from above, (x, z) with z towards the viewer (see the
+    `folded` shape); `printed` names the printed face where it matters."""
+    return ('folded', list(plan), printed, top, height, every)

@@ -1,38 +1,66 @@
-"""Folding: sheets seen edge on after folding, fold and crease lines."""
+"""Folding: the folded sheet standing on its edge, seen from the front and a
+little above, so that each panel shows as a white face and each fold as an
+upright dashed line; crease and fold lines on a flat sheet."""
 
-from families.common import P, L, profile
+from families.common import P, profile
 
+
+def fold_line(*points):
+    """A fold or crease line on a flat sheet: teal, in short dashes."""
+    return ('path', list(points), 'fold', 1, [1, 2])
+
+
+def cut_line(*points):
+    """Where the sheet is cut: black, in short dashes."""
+    return ('path', list(points), 'ink', 1, [1, 2])
+
+
+# The plans of the folds (the sheet's bottom edge seen from above), on the
+# 32 grid: the half fold opens away from the viewer, its fold in front.
+HALF = [(4, 0), (16, 10), (28, 0)]
+TRI = [(12, 11), (5, 0), (27, 0), (15, 5)]          # outer panel, back panel, inner panel
+FOLD_STAPLES = [('staple', 16, 18, 'v'), ('staple', 16, 25, 'v')]
+CUT = [cut_line((1, 5), (1, 19)), cut_line((30, 5), (30, 19))]
 
 ICONS = {
-    581: ("half fold: the sheet folded once, seen edge on", [profile((27, 7), (5, 16), (27, 25))]),
-    582: ("Z fold: the sheet folded in a zigzag of three panels", [profile((5, 6), (27, 12), (5, 19), (27, 26))]),
-    781: ("tri-fold (letter fold): three panels rolled in, seen edge on",
-          [profile((27, 8), (5, 8), (5, 24), (27, 24), (27, 16), (9, 16))]),
-    814: ("tri-fold with the printed side out: three panels folded in, the outer face marked",
-          [profile((27, 8), (5, 8), (5, 24), (27, 24), (27, 16), (9, 16)),
-           ('path', [(5, 27), (28, 27)], 'red', 1)]),
-    815: ("Z fold to half size: a long panel with two half-length panels folded back on it",
-          [profile((4, 24), (28, 24), (28, 9), (16, 16), (28, 20))]),
-    816: ("gate fold: both outer panels folded in to meet in the middle",
-          [profile((14, 11), (4, 11), (4, 24), (28, 24), (28, 11), (18, 11))]),
-    817: ("half fold with trimming: the folded sheet cut straight along its open edge",
-          [profile((24, 7), (5, 16), (24, 25)), ('path', [(27, 4), (27, 28)], 'red', 1, [2, 1])]),
-    818: ("staple fold with trimming: the stapled, folded booklet cut along its open edge",
-          [profile((24, 7), (5, 16), (24, 25)), ('rect', 4, 13, 4, 6, 'navy'),
-           ('path', [(27, 4), (27, 28)], 'red', 1, [2, 1])]),
+    581: ("half fold: the sheet folded once down its middle, standing open", [profile(*HALF)]),
+    582: ("Z fold: three equal panels folded in a zigzag", [profile((3, 0), (12, 10), (20, 0), (29, 10))]),
+    781: ("tri-fold (letter fold): both outer panels folded in, one inside the other",
+          [profile(*TRI)]),
+    814: ("tri-fold with the printed side out: the letter fold, its outer faces showing print and the "
+          "back panel's blank face silver",
+          {32: [profile(*TRI, printed='a')],
+           16: [profile((7, 4), (1, 0), (14, 0), (8, 2), printed='a', top=1, height=10, every=2)]}),
+    815: ("Z fold to half size: a long panel with two half-length panels zigzagged onto it",
+          {32: [profile((3, 0), (27, 0), (18, 6), (26, 11))],
+           16: [profile((1, 0), (14, 0), (9, 3), (13, 5), top=1, height=8)]}),
+    816: ("gate fold: both outer panels folded in to meet in the middle, like the doors of a gate",
+          {32: [profile((10, 11), (4, 0), (28, 0), (22, 11))],
+           16: [profile((5, 5), (2, 0), (14, 0), (11, 5), top=1, height=8)]}),
+    817: ("half fold with trimming: the folded sheet, dashed cut lines beside its open edges",
+          [profile((6, 0), (16, 9), (26, 0))] + CUT),
+    818: ("staple fold with trimming: the sheet stapled on its fold, dashed cut lines beside its open edges",
+          [profile((6, 0), (16, 9), (26, 0)), ('staple', 16, 17, 'v'), ('staple', 16, 24, 'v')] + CUT),
     819: ("bottom fold: the lower part of a portrait sheet folded up over it",
-          [P, ('rect', 9, 19, 15, 7, 'silver'), ('dashed', [(9, 19), (24, 19)]), ('arrow', [(5, 26), (5, 19)], 'blue', 1)]),
-    593: ("staple fold: the sheet stapled on its centre line and folded into a booklet",
-          [profile((27, 7), (6, 16), (27, 25)), ('rect', 4, 13, 4, 6, 'navy')]),
-    623: ("crease: a portrait sheet with a crease line across its middle",
-          [P, ('dashed', [(9, 14), (24, 14)]), ('path', [(9, 15), (24, 15)], 'grey', 1)]),
-    624: ("crease: a landscape sheet with a crease line down its middle",
-          [L, ('dashed', [(15, 9), (15, 24)]), ('path', [(16, 9), (16, 24)], 'grey', 1)]),
-    583: ("double parallel fold: the sheet folded in half, then in half again",
-          [profile((26, 8), (6, 8), (6, 16), (26, 16), (26, 24), (6, 24))]),
-    620: ("fold: a sheet with a fold line", [P, ('dashed', [(9, 14), (24, 14)])]),
-    621: ("fold inward: a sheet folded towards its printed side", [profile((27, 7), (5, 16), (27, 25)),
-          ('arrow', [(20, 16), (12, 16)], 'red', 1)]),
-    622: ("fold outward: a sheet folded away from its printed side", [profile((27, 7), (5, 16), (27, 25)),
-          ('arrow', [(10, 16), (18, 16)], 'red', 1)]),
+          {32: [('sheet', (8, 2, 17, 20)), ('rect', 8, 13, 17, 9, 'silver', 'black'),
+                fold_line((9, 21), (23, 21)), ('path', [(8, 23), (8, 28), (24, 28), (24, 23)], 'grey', 1, [1, 2]),
+                ('arrow', [(4, 29), (4, 14)], 'move', 2)],
+           48: [('sheet', (12, 3, 26, 30)), ('rect', 12, 20, 26, 13, 'silver', 'black'),
+                fold_line((13, 32), (36, 32)), ('path', [(12, 35), (12, 43), (37, 43), (37, 35)], 'grey', 1, [1, 2]),
+                ('arrow', [(6, 44), (6, 21)], 'move', 2)]}),
+    593: ("staple fold: the sheet stapled on its fold and folded into a booklet",
+          [profile(*HALF)] + FOLD_STAPLES),
+    623: ("crease: a flat portrait sheet with a crease line across its middle, nicked at both edges",
+          [P, fold_line((9, 14), (23, 14)), ('rect', 6, 14, 2, 1, 'ink'), ('rect', 25, 14, 2, 1, 'ink')]),
+    624: ("crease: a flat landscape sheet with a crease line down its middle, nicked at both edges",
+          [('sheet', 'L'), fold_line((15, 9), (15, 23)), ('rect', 15, 6, 1, 2, 'ink'),
+           ('rect', 15, 25, 1, 2, 'ink')]),
+    583: ("double parallel fold: the sheet folded in half, then in half again, one fold inside the other",
+          [profile((6, 0), (16, 11), (27, 0), (16, 4), (8, 0))]),
+    620: ("fold: a sheet bent along its fold line, one panel flat, the other turned towards the viewer",
+          [profile((3, 0), (17, 0), (27, 10))]),
+    621: ("fold inward: the half fold, its printed side inside, so that the faces seen are blank (silver)",
+          [profile(*HALF, printed='a')]),
+    622: ("fold outward: the half fold, its printed side outside, so that the faces seen show print",
+          [profile(*HALF, printed='b')]),
 }
