@@ -150,7 +150,8 @@ class Canvas:
 
         def draw(cr):
             cr.set_line_width(lw)
-            cr.set_line_cap(cairo.LINE_CAP_SQUARE)
+            # Square ends would close the one-pixel gaps of a dash pattern.
+            cr.set_line_cap(cairo.LINE_CAP_BUTT if dash else cairo.LINE_CAP_SQUARE)
             cr.set_line_join(cairo.LINE_JOIN_MITER)
             if dash:
                 cr.set_dash(dash)
