@@ -10,7 +10,9 @@ it is stored in:
   else lies between them;
 - no mark touches a box outline (the sheet's edge, a tray, a badge) that is
   still to be seen;
-- nothing is drawn past the image's edge, unless the design says so."""
+- nothing is drawn past the image's edge, unless the design says so;
+- in a two-colour image, where every colour turns black or white, each
+  mark still has pixels of the other tone (or the screen) all round it."""
 
 from render import canvas_of
 
@@ -38,6 +40,13 @@ def _outline_pixels(canvas, final):
                 if _solid(p) and tuple(p[:3]) == tuple(rgb):
                     shown.add((gx, gy))
     return shown
+
+
+def _dark(p):
+    """Whether a colour turns black in a two-colour image (the same
+    threshold as the image writer's)."""
+    r, g, b = p[:3]
+    return r * 30 + g * 59 + b * 11 < 100 * 150
 
 
 def faults(scene, size, bits, may_cross_edge=False):
@@ -73,6 +82,13 @@ def faults(scene, size, bits, may_cross_edge=False):
                 found.append(f'{name} at {_where(pixels, margin)} touches {other} at {_where(other_pixels, margin)}')
         if (near - set(pixels)) & outlines:
             found.append(f'{name} at {_where(pixels, margin)} touches an outline')
+        if bits == 1:
+            tone = _dark(next(iter(pixels.values())))
+            merged = [xy for xy in near - set(pixels)
+                      if _solid(final[xy[1]][xy[0]]) and _dark(final[xy[1]][xy[0]]) == tone]
+            if merged:
+                found.append(f'{name} at {_where(pixels, margin)} runs into {len(merged)} pixels of its own '
+                             'tone in two colours')
     return found
 
 

@@ -44,6 +44,13 @@ class MarksFixtures(unittest.TestCase):
                 else:
                     self.assertIn(fault, found)
 
+    def test_two_colour_images_keep_marks_apart_by_tone(self):
+        # Navy and grey both turn black in two colours: the staple vanishes
+        # into a grey sheet there, though it reads in sixteen colours.
+        scene = [('rect', 4, 4, 24, 24, 'grey', 'black'), ('staple', 16, 16, 'h')]
+        self.assertEqual(pixel_checks.faults(scene, 32, 4), [])
+        self.assertIn('own tone', ' '.join(pixel_checks.faults(scene, 32, 1)))
+
     def test_declared_edge_crossing_passes(self):
         scene = [('rect', 20, 4, 14, 10, 'white', 'black')]
         self.assertEqual(pixel_checks.faults(scene, 32, 4, may_cross_edge=True), [])
