@@ -20,19 +20,23 @@ FIT = [('sheet', 'P', {'lines': False}), ('rect', 13, 11, 7, 7, 'cyan', 'black')
        ('arrow', [(12, 14), (9, 14)], 'move', 1), ('arrow', [(20, 14), (23, 14)], 'move', 1)]
 
 
+def two_up(frame, second, second_fill):
+    """Two pages on one sheet, one above the other on a portrait sheet, side
+    by side on a landscape one; the second shows `second` on its fill."""
+    # Each page's box and where its letter stands.
+    pages = {'P': ((10, 4, 13, 10, 15, 7), (10, 15, 13, 10, 15, 18)),
+             'L': ((4, 10, 10, 13, 7, 14), (16, 10, 10, 13, 19, 14))}[frame]
+    steps = [P if frame == 'P' else L]
+    for (x, y, w, h, lx, ly), text, fill in zip(pages, ('A', second), ('cyan', second_fill)):
+        steps += [('rect', x, y, w, h, fill, 'black'), ('label', text, lx, ly)]
+    return steps
+
+
 ICONS = {
-    591: ("two-up repeat on, portrait: the same page twice on one sheet",
-          [P, ('rect', 10, 4, 13, 10, 'cyan', 'black'), ('label', 'A', 15, 7), ('rect', 10, 15, 13, 10, 'cyan', 'black'),
-           ('label', 'A', 15, 18)]),
-    592: ("two-up repeat on, landscape: the same page twice on one sheet",
-          [L, ('rect', 4, 10, 10, 13, 'cyan', 'black'), ('label', 'A', 7, 14), ('rect', 16, 10, 10, 13, 'cyan', 'black'),
-           ('label', 'A', 19, 14)]),
-    594: ("two-up repeat off, portrait: two different pages on one sheet",
-          [P, ('rect', 10, 4, 13, 10, 'cyan', 'black'), ('label', 'A', 15, 7), ('rect', 10, 15, 13, 10, 'silver', 'black'),
-           ('label', 'B', 15, 18)]),
-    595: ("two-up repeat off, landscape: two different pages on one sheet",
-          [L, ('rect', 4, 10, 10, 13, 'cyan', 'black'), ('label', 'A', 7, 14), ('rect', 16, 10, 10, 13, 'silver', 'black'),
-           ('label', 'B', 19, 14)]),
+    591: ("two-up repeat on, portrait: the same page twice on one sheet", two_up('P', 'A', 'cyan')),
+    592: ("two-up repeat on, landscape: the same page twice on one sheet", two_up('L', 'A', 'cyan')),
+    594: ("two-up repeat off, portrait: two different pages on one sheet", two_up('P', 'B', 'silver')),
+    595: ("two-up repeat off, landscape: two different pages on one sheet", two_up('L', 'B', 'silver')),
     433: ("portrait orientation: the letter A upright on a portrait sheet", [P, ('big_letter', 12, 8)]),
     434: ("landscape orientation: the letter A upright on a landscape sheet", [L, ('big_letter', 10, 10)]),
     435: ("rotated portrait orientation: the letter A upside down on a portrait sheet",
