@@ -7,6 +7,8 @@ from families.common import OFF
 REVERSE = ('arrow', [(29, 14), (29, 3)], 'move', 1)
 
 SET_WIDTH = 14     # the small sheets of every set, wide enough for a staple beside the number
+JOGGED_WIDTH = 10  # narrower sheets for sets jogged apart, so that the jog can be told at a glance
+JOG = 8
 
 
 def front_sheet(x, y, labels):
@@ -14,13 +16,13 @@ def front_sheet(x, y, labels):
     return (x + 6 * (len(labels) - 1), y, SET_WIDTH, 9)
 
 
-def sets(labels_a, labels_b, offset=0, rotate_b=False, staple=None):
+def sets(labels_a, labels_b, offset=0, rotate_b=False, staple=None, width=SET_WIDTH):
     """Two output sets on a tray, one above the other; the lower one is
     shifted right by `offset` where the sets are jogged apart. A stapled
     set has its staple in the front sheet's upper right corner: 'u' slanted,
     'v' upright."""
-    steps = [('tray', 1, 29, 30), ('fan', 1, 3, labels_a, {'width': SET_WIDTH}),
-             ('fan', 1 + offset, 16, labels_b, rotate_b, {'width': SET_WIDTH})]
+    steps = [('tray', 1, 29, 30), ('fan', 1, 3, labels_a, {'width': width}),
+             ('fan', 1 + offset, 16, labels_b, rotate_b, {'width': width})]
     if staple:
         steps += [('corner_staple', front_sheet(1, 3, labels_a), 'tr', staple),
                   ('corner_staple', front_sheet(1 + offset, 16, labels_b), 'tr', staple)]
@@ -50,8 +52,8 @@ BIN_PRINTER = ('printer', 2, 10, 16, 16, False)
 ICONS = {
     481: ("uncollated, grouped output: copies of each page together (1 1 1, 2 2 2)",
           sets('111', '222')),
-    552: ("sorted output: collated sets 1 2 3, each set offset from the last", sets('123', '123', 4)),
-    553: ("sorted output in reverse order: sets 3 2 1, each set offset", sets('321', '321', 4) + [REVERSE]),
+    552: ("sorted output: collated sets 1 2 3, each set offset from the last", sets('123', '123', JOG, width=JOGGED_WIDTH)),
+    553: ("sorted output in reverse order: sets 3 2 1, each set offset", sets('321', '321', JOG, width=JOGGED_WIDTH) + [REVERSE]),
     560: ("collated output: complete sets 1 2 3 in one stack", sets('123', '123')),
     559: ("collated output in reverse order: sets 3 2 1 in one stack", sets('321', '321') + [REVERSE]),
     555: ("stapled output: collated sets, each stapled at its corner", sets('123', '123', 0, staple='u')),
