@@ -10,7 +10,7 @@ from canvas import Canvas
 from lettering import MAKER, PRODUCT, SHORT_LOGO, letter
 from palette import (BLACK, BLUE, CYAN, GREEN, GREY, LIME, MAGENTA, MAROON, NAVY,
                      RED, SILVER, TEAL, WHITE, YELLOW)
-import shapes
+from scene import draw
 
 INDIGO = (0x2B, 0x1B, 0x6B)
 DARK_BLUE = (0x00, 0x20, 0x60)
@@ -394,7 +394,7 @@ def icon_scene(scene, bg):
     def paint(w, h):
         c = Canvas(w, smooth=True, grid=32, height=h)
         c.fill_rect(0, 0, 32, 32 * h / w, bg)
-        shapes.draw(c, scene)
+        draw(c, scene)
         return image(c)
     return paint
 
@@ -405,7 +405,7 @@ def tray_glyph(mark):
     def paint(w, h):
         c = Canvas(w, smooth=True, grid=32, height=h)
         c.fill_rect(0, 0, 32, 32, SILVER)
-        shapes.draw(c, TRAY)
+        draw(c, TRAY)
         if mark == 'M':
             pixel_art(c, 14, 21, MANUAL, NAVY)
         else:
@@ -424,7 +424,7 @@ def face(glyph_scene, state):
         if state in ('hot', 'pressed'):
             thin_bevel(c, w, h, state == 'pressed')
         glyph = Canvas(20, smooth=False, grid=20)
-        shapes.draw(glyph, glyph_scene)
+        draw(glyph, glyph_scene)
         g = Image.frombuffer('RGBA', (20, 20), bytes(glyph.surface.get_data()), 'raw', 'BGRa', glyph.surface.get_stride(), 1)
         img = image(c)
         if state == 'disabled':

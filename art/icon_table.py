@@ -1,5 +1,5 @@
 """What every group icon shows: one row per icon, its meaning in words and
-the scene that draws it from the shapes of shapes.py. The rows live with
+the scene that draws it from the shapes that scene.py names. The rows live with
 their family in families/; docs/icons.md is written from this same table."""
 
 from families import (booklets, finishing, folding, image_quality, jobs, output, page_setup, paper,

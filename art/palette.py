@@ -11,6 +11,13 @@ STANDARD16 = (
 BLACK, MAROON, GREEN, OLIVE, NAVY, PURPLE, TEAL, GREY, SILVER, RED, LIME, YELLOW, \
     BLUE, MAGENTA, CYAN, WHITE = STANDARD16
 
+# The colours a scene may name by hue.
+HUES = {
+    'black': BLACK, 'white': WHITE, 'grey': GREY, 'silver': SILVER, 'navy': NAVY, 'blue': BLUE,
+    'red': RED, 'maroon': MAROON, 'green': GREEN, 'lime': LIME, 'yellow': YELLOW, 'olive': OLIVE,
+    'teal': TEAL, 'cyan': CYAN, 'purple': PURPLE, 'magenta': MAGENTA,
+}
+
 
 def nearest16(rgb):
     """Index of the standard colour closest to rgb."""

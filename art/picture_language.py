@@ -3,7 +3,7 @@ Scenes name the signal colours by their meaning ('move', 'bound', 'stop'...)
 rather than by hue, so that one colour keeps one meaning across the set;
 docs/icons.md shows this table to the people who draw and review icons."""
 
-from palette import BLACK, BLUE, GREEN, MAROON, NAVY, RED, TEAL, YELLOW
+from palette import BLACK, BLUE, GREEN, HUES, MAROON, NAVY, RED, TEAL, YELLOW
 
 # Signal colours by meaning.
 INK = BLACK        # letters and digits, punch holes, cut lines
@@ -19,6 +19,15 @@ MEANING_COLOURS = {
     'ink': INK, 'staple': STAPLE, 'fold': FOLD, 'bound': BOUND, 'move': MOVE,
     'go': ON, 'stop': OFF, 'special': SPECIAL,
 }
+
+NAMED_COLOURS = {**HUES, **MEANING_COLOURS}
+
+
+def colour_arg(v):
+    """A colour named in a scene, by hue or by meaning, as RGB; anything
+    else as it is."""
+    return NAMED_COLOURS.get(v, v) if isinstance(v, str) else v
+
 
 # The hues that only speak through a meaning: a scene that names one of them
 # by its hue is using a signal colour for something else (only an icon whose

@@ -3,7 +3,7 @@
 from PIL import Image
 
 from canvas import Canvas
-from shapes import draw
+from scene import draw
 
 
 def design_for(scene, size):

@@ -1,6 +1,6 @@
 """Paper: sources, media types, covers and inserted sheets."""
 
-from families.common import P, OFF
+from families.common import OFF
 
 
 def cover(front, back):

@@ -1,6 +1,6 @@
 """Two-sided printing: the bound edge, one-sided sheets, manual two-sided printing and chapters."""
 
-from families.common import P, L, OFF
+from families.common import OFF
 
 
 def bound(frame, edge):

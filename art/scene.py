@@ -1,0 +1,28 @@
+"""A scene is a sequence of steps, (shape name, arguments...), with colours
+named by hue or by meaning (picture_language.py). `draw` hands each step
+to the shape of that name: the common vocabulary of shapes.py and the
+shapes of the families that need their own."""
+
+import fold_shapes
+import image_shapes
+from picture_language import colour_arg
+from shapes import (arrow, badge, binding, centre_staples, cmyk, corner_staple, curve, dashed, disc,
+                    dots, edge_staples, fan, gradient, hand, holes, label, magnifier, path, picture,
+                    poly, printer, rect, ring, sheet, side_number, stack, staple, star, switch, tray)
+
+STEPS = {f.__name__: f for f in (
+    sheet, staple, corner_staple, edge_staples, centre_staples, holes, binding, side_number,
+    arrow, fan, stack, tray, printer, badge, star, label, rect, poly, path, dashed, disc, ring,
+    curve, picture, dots, gradient, cmyk, switch, hand, magnifier)}
+STEPS.update(fold_shapes.STEPS)
+STEPS.update(image_shapes.STEPS)
+
+def draw(c, scene):
+    """Draw a scene: a sequence of (shape name, arguments...) steps."""
+    for step in scene:
+        name, args = step[0], step[1:]
+        kwargs = {}
+        if args and isinstance(args[-1], dict):
+            kwargs = {k: colour_arg(v) for k, v in args[-1].items()}
+            args = args[:-1]
+        STEPS[name](c, *[colour_arg(a) for a in args], **kwargs)
