@@ -178,11 +178,6 @@ class Canvas:
             cr.stroke()
         self._paint(rgb, True, draw)
 
-    def device_pixel(self, x, y):
-        """The device pixel that holds the design point (x, y)."""
-        s = self.size / self.grid
-        return int(x * s // 1), int(y * s // 1)
-
     def device_pixels(self, cells, rgb):
         """Fills whole device pixels, given in device coordinates: the pixel
         shapes (arrow heads) that are designed per image size."""
@@ -250,15 +245,5 @@ class Canvas:
     def mark_pixels(self, mark):
         """The pixels a mark covers, with their colours, in image and margin
         coordinates (the image's top left is (margin, margin))."""
-        mark.surface.flush()
-        data = bytes(mark.surface.get_data())
-        stride = mark.surface.get_stride()
-        covered = {}
-        for y in range(self.height + 2 * self.margin):
-            base = y * stride
-            for x in range(self.size + 2 * self.margin):
-                a = data[base + 4 * x + 3]
-                if a:
-                    b, g, r = data[base + 4 * x: base + 4 * x + 3]
-                    covered[(x, y)] = (min(255, r * 255 // a), min(255, g * 255 // a), min(255, b * 255 // a), a)
-        return covered
+        rows = self._read(mark.surface, whole=True)
+        return {(x, y): p for y, row in enumerate(rows) for x, p in enumerate(row) if p[3]}

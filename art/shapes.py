@@ -203,8 +203,7 @@ def arrow(c, points, rgb=MOVE, width=2):
     s = c.size / c.grid
     lw = max(width, c.px)
     off = lw / 2 if round(lw / c.px) % 2 == 1 else 0
-    # The shaft's centre in device pixels, and the pixel (or the first of
-    # the two pixels) that carries it.
+    # The shaft's centre line in device pixels.
     cx, cy = (x1 + off) * s, (y1 + off) * s
 
     def along(v, d):
