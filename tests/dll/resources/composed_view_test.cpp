@@ -5,7 +5,6 @@
 // Chinese sheet.)
 #include <gtest/gtest.h>
 
-#include <cwctype>
 #include <map>
 #include <set>
 
@@ -18,19 +17,6 @@ namespace {
 
 using qx::dlg::DialogItem;
 using qx::dlg::DialogTemplate;
-
-// The access key of a text: the character after a single "&", upper case.
-wchar_t access_key(const std::wstring& text) {
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != L'&') continue;
-        if (text[i + 1] == L'&') {
-            ++i;
-            continue;
-        }
-        return static_cast<wchar_t>(std::towupper(text[i + 1]));
-    }
-    return 0;
-}
 
 struct KeyHolder {
     std::wstring text;

@@ -79,19 +79,6 @@ bool overlap(const RECT& a, const RECT& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-// The accelerator letter of a text: the character after a single "&".
-wchar_t accelerator(const std::wstring& text) {
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != L'&') continue;
-        if (text[i + 1] == L'&') {
-            ++i;
-            continue;
-        }
-        return static_cast<wchar_t>(towupper(text[i + 1]));
-    }
-    return 0;
-}
-
 class DialogTemplateTest : public ::testing::TestWithParam<ResourceName> {
 protected:
     void SetUp() override {
@@ -213,7 +200,7 @@ TEST_P(DialogTemplateTest, AcceleratorLettersAreUnique) {
         if (item.title.is_ordinal) continue;
         if (item.class_name() == L"STATIC" && (item.style & SS_NOPREFIX)) continue;
         if (!(item.style & WS_VISIBLE)) continue;  // takes no key; a visible label shows it
-        wchar_t letter = accelerator(item.title.text);
+        wchar_t letter = access_key(item.title.text);
         if (letter == 0) continue;
         auto [it, fresh] = taken.emplace(letter, item.title.text);
         EXPECT_TRUE(fresh) << "\"" << narrow(item.title.text) << "\" and \"" << narrow(it->second)

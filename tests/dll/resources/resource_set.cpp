@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cwctype>
 
 namespace qx::res {
 
@@ -78,6 +79,18 @@ DialogTemplate load_dialog(HMODULE module, const ResourceName& name) {
             << "dialog template " << describe(name) << " does not parse";
     }
     return parsed;
+}
+
+wchar_t access_key(const std::wstring& text) {
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != L'&') continue;
+        if (text[i + 1] == L'&') {
+            ++i;
+            continue;
+        }
+        return static_cast<wchar_t>(std::towupper(text[i + 1]));
+    }
+    return 0;
 }
 
 std::string narrow(const std::wstring& text) {

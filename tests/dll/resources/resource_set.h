@@ -50,6 +50,10 @@ const std::vector<uint16_t>& expected_string_blocks();
 // template is absent or malformed.
 DialogTemplate load_dialog(HMODULE module, const ResourceName& name);
 
+// The access key of a control's text: the character after a single "&"
+// ("&&" is a literal ampersand), upper case; 0 when it has none.
+wchar_t access_key(const std::wstring& text);
+
 // UTF-8 of a text, for test messages.
 std::string narrow(const std::wstring& text);
 
