@@ -91,7 +91,7 @@ add_executable(host_gallery_check
   ${PROJECT_SOURCE_DIR}/tests/host/gallery_page.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/resources/composed_views.cpp
   ${PROJECT_SOURCE_DIR}/tests/host/png_file.cpp)
-target_link_libraries(host_gallery_check PRIVATE qxlang_dll_testlib qxlang_core qxlang_dialog_template windowscodecs ole32 comctl32 uuid)
+target_link_libraries(host_gallery_check PRIVATE qxlang_dll_testlib qxlang_core qxlang_dialog_template qxlang_page_composition windowscodecs ole32 comctl32 uuid)
 target_include_directories(host_gallery_check PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/resources)
 add_dependencies(host_gallery_check QXLANG qxlang-host)
 add_test(NAME host_gallery COMMAND host_gallery_check)

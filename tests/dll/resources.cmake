@@ -15,7 +15,7 @@ qxlang_dll_test(dll_resources
   resources/text_fit_test.cpp)
 # The composed pages are worked out from the keys of the dialog tables (the
 # portable core) and the library's answers.
-target_link_libraries(dll_resources PRIVATE qxlang_core qxlang_dialog_template comctl32 comdlg32 version)
+target_link_libraries(dll_resources PRIVATE qxlang_core qxlang_dialog_template qxlang_page_composition comctl32 comdlg32 version)
 # The texts are measured in the font the gallery shows: the program runs in
 # the Chinese locale, as tools/preview runs the host, after the same setup of
 # the prefix (the Chinese dialog faces replaced with WenQuanYi Micro Hei).

@@ -157,12 +157,12 @@ TEST(Gallery, LeadsWithEveryComposedPageInItsSheet) {
     for (const ComposedSheet& sheet : composed_sheets()) {
         ASSERT_FALSE(sheet.views.empty()) << sheet.label;
         for (const ComposedView& view : sheet.views) {
-            std::string name = std::string("composed-") + sheet.prefix + "-" + std::to_string(view.page) + "-" +
-                               std::to_string(view.own().panel);
+            std::string page_id = std::to_string(sheet.page_of(view));
+            std::string name = std::string("composed-") + sheet.prefix + "-" + page_id + "-" + std::to_string(view.own().panel);
             SCOPED_TRACE(name);
             EXPECT_TRUE(page().ids.contains(name));
             PngFile png = picture(std::wstring(name.begin(), name.end()) + L".png");
-            std::string bare_name = std::string("sheet-") + sheet.prefix + "-" + std::to_string(view.page) + ".png";
+            std::string bare_name = std::string("sheet-") + sheet.prefix + "-" + page_id + ".png";
             PngFile bare = picture(std::wstring(bare_name.begin(), bare_name.end()));
             ASSERT_GT(bare.width, 0);
             EXPECT_EQ(png.width, bare.width);

@@ -188,13 +188,19 @@ void Preview::render_sheets() {
         std::vector<SheetView> views;
         if (table.alternate == 0) {
             try {
-                for (const ComposedView& view : composed_views(library_.module(), table, pages)) {
-                    ComposedFigure figure{pages[view.page].template_id, sheet.pages[view.page].caption, view.panel, {}, view.keys, {}};
-                    for (std::size_t i = 0; i + 1 < view.panels.size(); ++i) figure.fixed_panels.push_back(view.panels[i].template_id);
+                std::vector<std::uint16_t> page_ids;
+                for (const SheetPage& page : pages) page_ids.push_back(page.template_id);
+                for (const qx::compose::ComposedView& view :
+                     qx::compose::composed_views(library_.module(), table.pcl, table.alternate, page_ids)) {
+                    ComposedFigure figure{pages[view.page].template_id, sheet.pages[view.page].caption,
+                                          view.own().panel, {}, view.own().keys, {}};
+                    for (std::size_t i = 0; i + 1 < view.panels.size(); ++i) figure.fixed_panels.push_back(view.panels[i].panel);
+                    SheetView shown{view.page, {}};
+                    for (const qx::compose::ShownPanel& panel : view.panels) shown.panels.push_back({panel.panel, panel.placeholder});
                     composed.views.push_back(std::move(figure));
-                    views.push_back({view.page, view.panels});
+                    views.push_back(std::move(shown));
                 }
-            } catch (const HostError& error) {
+            } catch (const qx::compose::CompositionError& error) {
                 ++failures_;
                 composed.error = error.what();
                 print_error(std::string("qxlang-host: composed views of ") + table.label + ": " + error.what());

@@ -38,7 +38,8 @@ TEST(ComposedView, NoAccessKeyLeadsToTwoControlsOfOneComposedPage) {
         std::set<std::string> reported;  // a clash of the page with its fixed panels, once per sheet
         for (const ComposedView& view : sheet.views) {
             std::multimap<wchar_t, KeyHolder> keys;
-            add_keys(keys, library_template(view.page), "page " + std::to_string(view.page));
+            uint16_t page_id = sheet.page_of(view);
+            add_keys(keys, library_template(page_id), "page " + std::to_string(page_id));
             for (const ShownPanel& shown : view.panels)
                 add_keys(keys, library_template(shown.panel), "panel " + std::to_string(shown.panel));
             keys.insert({L'A', {L"\x5E94\x7528(&A)" /* 应用 */, "the sheet"}});
@@ -46,7 +47,7 @@ TEST(ComposedView, NoAccessKeyLeadsToTwoControlsOfOneComposedPage) {
                 auto end = keys.upper_bound(first->first);
                 for (auto a = first; a != end; ++a)
                     for (auto b = std::next(a); b != end; ++b) {
-                        std::string clash = std::string(sheet.label) + " sheet, page " + std::to_string(view.page) +
+                        std::string clash = std::string(sheet.label) + " sheet, page " + std::to_string(page_id) +
                                             ": access key " + narrow(std::wstring(1, first->first)) + " in \"" +
                                             narrow(a->second.text) + "\" (" + a->second.where + ") and \"" +
                                             narrow(b->second.text) + "\" (" + b->second.where + ")";

@@ -1,70 +1,35 @@
 #include "composed_views.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string_view>
 
 #include "dialog_tables.h"
 #include "loaded_library.h"
 #include "module_resources.h"
-#include "resource.h"
 #include "table_keys.h"
 
 namespace qx::test {
 namespace {
 
-std::string utf8(std::u16string_view text) {
-    std::string out;
-    for (char16_t c : text) out += c < 0x80 ? char(c) : '?';  // the tables' keys are ASCII
-    return out;
-}
-
-bool holds_control(const qx::dlg::DialogTemplate& page, int id) {
-    return std::any_of(page.items.begin(), page.items.end(), [&](const auto& item) { return item.signed_id() == id; });
-}
-
-void add_key(std::vector<ShownPanel>& panels, uint16_t id, int placeholder, const FeatureEntry& row) {
-    auto known = std::find_if(panels.begin(), panels.end(),
-                              [&](const ShownPanel& p) { return p.panel == id && p.placeholder == placeholder; });
-    if (known == panels.end()) known = panels.insert(panels.end(), ShownPanel{id, placeholder, {}});
-    std::string key = utf8(row.keyword);
-    if (row.option[0] != 0) key += " with " + utf8(row.option);
-    known->keys.push_back(key);
-}
-
 ComposedSheet compose(int pcl, const char* label, const char* prefix) {
-    auto resource_of = resolve<QX_PFN_GetDlgResource>("GetDlgResource");
-    auto location_of = resolve<QX_PFN_GetDlgLocation>("GetDlgLocation");
     ComposedSheet sheet{pcl, label, prefix, {}, {}};
-    if (resource_of == nullptr || location_of == nullptr) return sheet;
-    std::vector<ShownPanel> fixed, keyword;
+    auto resource_of = resolve<QX_PFN_GetDlgResource>("GetDlgResource");
+    if (resource_of == nullptr) {
+        ADD_FAILURE() << "the library does not export GetDlgResource";
+        return sheet;
+    }
     for (const FeatureEntry* row : qx::first_rows(qx::dialog_table(pcl, 0), qx::KeyOf::keyword_and_option)) {
-        std::u16string_view key = row->keyword;
+        if (!std::u16string_view(row->keyword).starts_with(u"QXPP")) continue;
         uint16_t id = resource_of(pcl, 0, qx::as_wide(row->keyword), qx::as_wide(row->option));
         if (id == 0 || qx::res::resource_bytes(library(), RT_DIALOG, qx::res::ResourceName(id)).empty()) continue;
-        int placement = location_of(pcl, 0, qx::as_wide(row->keyword), qx::as_wide(row->option));
-        if (key.starts_with(u"QXPP")) {
-            if (std::find(sheet.pages.begin(), sheet.pages.end(), id) == sheet.pages.end()) sheet.pages.push_back(id);
-        } else if (placement != 0) {
-            add_key(fixed, id, placement, *row);
-        } else if (key.starts_with(u"*")) {
-            qx::dlg::DialogTemplate panel = library_template(id);
-            if (panel.is_child() && panel.caption.empty()) add_key(keyword, id, IDC_PLACE_FEATURE, *row);
-        }
+        if (std::find(sheet.pages.begin(), sheet.pages.end(), id) == sheet.pages.end()) sheet.pages.push_back(id);
     }
-    for (uint16_t page_id : sheet.pages) {
-        qx::dlg::DialogTemplate page = library_template(page_id);
-        std::vector<ShownPanel> shown;
-        for (const ShownPanel& panel : fixed)
-            if (holds_control(page, panel.placeholder)) shown.push_back(panel);
-        if (holds_control(page, IDC_PLACE_FEATURE)) {
-            for (const ShownPanel& panel : keyword) {
-                ComposedView view{page_id, shown};
-                view.panels.push_back(panel);
-                sheet.views.push_back(std::move(view));
-            }
-        } else if (!shown.empty()) {
-            sheet.views.push_back({page_id, shown});
-        }
+    try {
+        sheet.views = qx::compose::composed_views(library(), pcl, 0, sheet.pages);
+    } catch (const qx::compose::CompositionError& error) {
+        ADD_FAILURE() << label << " sheet: " << error.what();
     }
     return sheet;
 }

@@ -1,35 +1,21 @@
 // The pages of the PostScript and PCL property sheets as a driver's UI
-// composes them, worked out from the dialog tables' keys and the loaded
-// library's answers: a key of nonzero placement names a fixed panel for the
-// page that holds the placeholder of that number; a printer-description
-// keyword of placement 0 whose template is a child without caption names a
-// keyword panel, shown in turn in the feature placeholder. Keys whose template
-// the edition lacks are left out, as the host leaves them out.
+// composes them: the sheet's pages are the templates that the property-page
+// keys of its table name, and which panels each page holds, and where, is the
+// rule of tools/page-composition/ that the sample host composes its pictures
+// by. The tests here hold what it composes to the layout it is built for.
 #pragma once
-
-#include <windows.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "dialog_template.h"
+#include "page_composition.h"
 
 namespace qx::test {
 
-struct ShownPanel {
-    uint16_t panel = 0;
-    int placeholder = 0;
-    std::vector<std::string> keys;  // "*Key", or "*Key with Option", UTF-8
-};
-
-// One page as the user sees it: the page, its fixed panels and, where it has a
-// feature placeholder, one keyword panel (its own panel, last).
-struct ComposedView {
-    uint16_t page = 0;
-    std::vector<ShownPanel> panels;
-    const ShownPanel& own() const { return panels.back(); }
-};
+using qx::compose::ComposedView;
+using qx::compose::ShownPanel;
 
 struct ComposedSheet {
     int pcl = 0;
@@ -37,9 +23,12 @@ struct ComposedSheet {
     const char* prefix = "";  // of the gallery's pictures: "ps", "pcl"
     std::vector<uint16_t> pages;
     std::vector<ComposedView> views;
+
+    uint16_t page_of(const ComposedView& view) const { return pages[view.page]; }
 };
 
-// The two sheets (the first table of each pair); computed once.
+// The two sheets (the first table of each pair); computed once. A sheet that
+// cannot be composed fails the test that first asks, and has no views.
 const std::vector<ComposedSheet>& composed_sheets();
 
 // A template of the library, parsed; an empty template when it is absent or

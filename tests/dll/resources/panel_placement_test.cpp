@@ -43,14 +43,15 @@ TEST(PanelPlacement, EverySheetShowsTheFixedPanelsAndKeywordPanelsInTheirPlaceho
         SCOPED_TRACE(sheet.label);
         for (const Placement& p : kFixedPlacements) {
             bool shown = std::any_of(sheet.views.begin(), sheet.views.end(), [&](const ComposedView& view) {
-                return view.page == p.page && std::any_of(view.panels.begin(), view.panels.end(), [&](const ShownPanel& s) {
+                return sheet.page_of(view) == p.page &&
+                       std::any_of(view.panels.begin(), view.panels.end(), [&](const ShownPanel& s) {
                            return s.panel == p.panel && s.placeholder == p.placeholder;
                        });
             });
             EXPECT_TRUE(shown) << "panel " << p.panel << " at " << p.placeholder << " in page " << p.page;
         }
-        bool keyword_panel = std::any_of(sheet.views.begin(), sheet.views.end(), [](const ComposedView& view) {
-            return view.page == IDD_PAGE_PRINTING && view.own().placeholder == IDC_PLACE_FEATURE;
+        bool keyword_panel = std::any_of(sheet.views.begin(), sheet.views.end(), [&](const ComposedView& view) {
+            return sheet.page_of(view) == IDD_PAGE_PRINTING && view.own().placeholder == IDC_PLACE_FEATURE;
         });
         EXPECT_TRUE(keyword_panel) << "no keyword panel in the printing page";
     }
@@ -60,15 +61,16 @@ TEST(PanelPlacement, EveryPanelFitsTheHiddenPlaceholderItIsShownIn) {
     for (const ComposedSheet& sheet : composed_sheets()) {
         std::set<std::tuple<uint16_t, int, uint16_t>> checked;
         for (const ComposedView& view : sheet.views) {
-            DialogTemplate page = library_template(view.page);
+            uint16_t page_id = sheet.page_of(view);
+            DialogTemplate page = library_template(page_id);
             for (const ShownPanel& shown : view.panels) {
-                if (!checked.insert({view.page, shown.placeholder, shown.panel}).second) continue;
+                if (!checked.insert({page_id, shown.placeholder, shown.panel}).second) continue;
                 DialogTemplate panel = library_template(shown.panel);
                 auto frame = std::find_if(page.items.begin(), page.items.end(),
                                           [&](const DialogItem& i) { return i.signed_id() == shown.placeholder; });
                 std::string where = std::string(sheet.label) + " sheet: panel " + std::to_string(shown.panel) + " (" +
                                     keys_of(shown) + ") in placeholder " + std::to_string(shown.placeholder) +
-                                    " of page " + std::to_string(view.page);
+                                    " of page " + std::to_string(page_id);
                 ASSERT_NE(frame, page.items.end()) << where << ": the page has no such control";
                 EXPECT_FALSE(frame->style & WS_VISIBLE) << where << ": the placeholder is visible";
                 EXPECT_TRUE(panel.cx <= frame->cx && panel.cy <= frame->cy)
