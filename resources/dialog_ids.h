@@ -67,7 +67,8 @@
 
 /* Templates that no dialog table names: the host opens them by these
  * identifiers, from the pages and dialogs beside them (see docs/dialogs.md).
- * The colour chooser's template has the name "MODIFIEDCHOOSECOLOR". */
+ * The colour chooser's template is named, not numbered: the host hands
+ * ChooseColor this name (lpTemplateName). */
 #define IDD_RGB_OTHER_SOURCE            112
 #define IDD_SAVE_SHORTCUT               173
 #define IDD_INSERT_SHEETS               588
