@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -61,6 +62,13 @@ std::set<std::string> names_of(const ResourceName& type) {
     return names;
 }
 
+// The names in `a` that `b` lacks.
+std::vector<std::string> only_in(const std::set<std::string>& a, const std::set<std::string>& b) {
+    std::vector<std::string> out;
+    std::ranges::set_difference(a, b, std::back_inserter(out));
+    return out;
+}
+
 std::vector<GroupEntry> entries_of(const Group& g) {
     auto dir = resource_bytes(RT_GROUP_ICON, g.id.raw());
     if (dir.size() < 6) return {};
@@ -79,7 +87,9 @@ TEST(PictureIcons, GroupsAreTheArtsWithTheImagesNumberedForThem) {
     const auto groups = all_groups();
     std::set<std::string> expected;
     for (const Group& g : groups) expected.insert(name(g));
-    EXPECT_EQ(names_of(RT_GROUP_ICON), expected);
+    const auto found = names_of(RT_GROUP_ICON);
+    EXPECT_EQ(only_in(expected, found), std::vector<std::string>{}) << "the art's, missing from the library";
+    EXPECT_EQ(only_in(found, expected), std::vector<std::string>{}) << "in the library, not the art's";
     for (const Group& g : groups) {
         std::vector<unsigned> named, numbered;
         for (const GroupEntry& e : entries_of(g)) named.push_back(e.id);
@@ -100,7 +110,9 @@ TEST(PictureIcons, EveryImageBelongsToExactlyOneGroup) {
         numbered.insert(std::to_string(id));
     }
     EXPECT_EQ(owners.size(), qx::art::kIconImages);
-    EXPECT_EQ(names_of(RT_ICON), numbered);
+    const auto found = names_of(RT_ICON);
+    EXPECT_EQ(only_in(numbered, found), std::vector<std::string>{}) << "missing from the library";
+    EXPECT_EQ(only_in(found, numbered), std::vector<std::string>{}) << "icon images beyond the numbered ones";
 }
 
 // Each entry states its image's true size, depth and length.
@@ -263,8 +275,9 @@ TEST(PictureIcons, EveryIconTheHandedTablesNameIsAGroupIcon) {
         for (uint16_t i = 0; i < count; ++i) {
             named.insert(table[i].resourceId);
             const std::wstring keyword(any_keyword);
-            EXPECT_NE(FindResourceW(library(), MAKEINTRESOURCEW(table[i].resourceId), qx::res::wide_type(RT_GROUP_ICON)),
-                      nullptr)
+            const HRSRC found =
+                FindResourceW(library(), MAKEINTRESOURCEW(table[i].resourceId), qx::res::wide_type(RT_GROUP_ICON));
+            EXPECT_NE(found, nullptr)
                 << "row " << i << " of the table handed for " << std::string(keyword.begin(), keyword.end())
                 << " names icon " << table[i].resourceId << ", which the library lacks";
         }
