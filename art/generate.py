@@ -187,7 +187,10 @@ def docs():
             named_by = "the host's own identifier"
         lines.append(f'| {name} | {shows} | {describe_formats(icon_formats.formats(icon), icon_table.ICONS[icon][1])} | {named_by} |')
     lines += ['', 'Notes:', ''] + [f'- {note}' for note in icon_table.NOTES]
-    lines += ['', '## Cursors', '', '| Group cursor | Image | Shows | Hot spot |', '|---|---|---|---|']
+    lines += ['', '## Cursors', '',
+              'Each group cursor holds one 32 × 32 image in the standard 16 colours; the images are',
+              'numbered after the icon images, in the order of the groups.', '',
+              '| Group cursor | Image | Shows | Hot spot |', '|---|---|---|---|']
     for group, image_id, spot in picture_ids.cursor_groups():
         lines.append(f'| {group} | {image_id} | {cursors.CURSORS[group][1]} | {spot} |')
     lines += ['', '## Bitmaps', '', '| Bitmap | Size | Depth | Shows |', '|---|---|---|---|']
