@@ -240,9 +240,9 @@ TEST(PictureIcons, EveryGroupLoadsAtEachSizeItsDirectoryLists) {
     }
 }
 
-// The host's own icons 114, 115 and 797 to 800 have the numbers of the group
-// cursors: each number names a group icon and a group cursor, told apart by
-// their type alone, and the rule and page tables name none of these icons.
+// Every number of a group cursor also names one of the host's own icons: a
+// group icon and a group cursor, told apart by their type alone, and an icon
+// that neither the rule tables nor the page icon table name.
 TEST(PictureIcons, EveryGroupCursorsNumberAlsoNamesAHostIcon) {
     const std::set<unsigned> rule_icons(qx::art::kRuleIcons.begin(), qx::art::kRuleIcons.end());
     for (const qx::art::GroupCursor& c : qx::art::kGroupCursors) {
@@ -264,7 +264,6 @@ TEST(PictureIcons, EveryIconTheHandedTablesNameIsAGroupIcon) {
     auto get = qx::test::resolve<QX_PFN_GetIconResourceTable>("GetIconResourceTable");
     ASSERT_NE(get, nullptr);
     std::set<const FeatureEntry*> tables;
-    std::set<unsigned> named;
     for (const wchar_t* any_keyword : {L"*QXOutputOrder", L"*QXPunchEdge"}) {
         const FeatureEntry* table = nullptr;
         uint16_t count = 0;
@@ -273,7 +272,6 @@ TEST(PictureIcons, EveryIconTheHandedTablesNameIsAGroupIcon) {
         ASSERT_GT(count, 0);
         tables.insert(table);
         for (uint16_t i = 0; i < count; ++i) {
-            named.insert(table[i].resourceId);
             const std::wstring keyword(any_keyword);
             const HRSRC found =
                 FindResourceW(library(), MAKEINTRESOURCEW(table[i].resourceId), qx::res::wide_type(RT_GROUP_ICON));
@@ -283,7 +281,6 @@ TEST(PictureIcons, EveryIconTheHandedTablesNameIsAGroupIcon) {
         }
     }
     EXPECT_EQ(tables.size(), 2u) << "the two keywords were handed one table";
-    EXPECT_FALSE(named.empty());
 }
 
 // What a group icon looks like where a host shows it: the 32 x 32 image the
