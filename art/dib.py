@@ -53,6 +53,13 @@ def pack_indices(rows, bits):
     return bytes(out)
 
 
+def turns_black(rgb):
+    """Whether a colour is stored black, not white, in a two-colour image:
+    its luminance, weighted 30/59/11, below the middle of the range."""
+    r, g, b = rgb[:3]
+    return r * 30 + g * 59 + b * 11 < 100 * 150
+
+
 def mask_rows(pixels):
     """1 where the picture is transparent (the screen shows through)."""
     return [[1 if a < 128 else 0 for (_, _, _, a) in row] for row in pixels]
@@ -79,8 +86,7 @@ def indexed(pixels, bits, palette=None):
         return rows, palette
     if bits == 1:
         palette = ((0, 0, 0), (255, 255, 255))
-        rows = [[0 if a < 128 else (1 if (r * 30 + g * 59 + b * 11) >= 100 * 150 else 0)
-                 for (r, g, b, a) in row] for row in pixels]
+        rows = [[0 if p[3] < 128 or turns_black(p) else 1 for p in row] for row in pixels]
         return rows, palette
     raise ValueError(bits)
 

@@ -1,12 +1,26 @@
-"""Lettering of the banners and logos, set in a font that a Debian package
-provides (fonts-dejavu-core), so the output does not depend on the fonts a
-machine happens to have."""
+"""Lettering of the banners and logos, set in the font files that fonts.txt
+names (a Debian package provides them), so the output does not depend on the
+fonts a machine happens to have."""
+
+import os
 
 from PIL import ImageDraw, ImageFont
 
-FONT_DIR = '/usr/share/fonts/truetype/dejavu/'
-BOLD = FONT_DIR + 'DejaVuSans-Bold.ttf'
-REGULAR = FONT_DIR + 'DejaVuSans.ttf'
+
+def _font_files():
+    """fonts.txt as {role: file}."""
+    files = {}
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'fonts.txt'), encoding='utf-8') as f:
+        for line in f:
+            if line.strip() and not line.startswith('#'):
+                role, path, _package = line.split()
+                files[role] = path
+    return files
+
+
+_FILES = _font_files()
+BOLD = _FILES['bold']
+REGULAR = _FILES['regular']
 
 # The maker's own name and product word; no real maker's name.
 MAKER = 'QX Print'

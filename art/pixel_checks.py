@@ -14,6 +14,7 @@ it is stored in:
 - in a two-colour image, where every colour turns black or white, each
   mark still has pixels of the other tone (or the screen) all round it."""
 
+from dib import turns_black
 from render import canvas_of
 
 NEIGHBOURS = [(dx, dy) for dy in (-1, 0, 1) for dx in (-1, 0, 1) if dx or dy]
@@ -40,13 +41,6 @@ def _outline_pixels(canvas, final):
                 if _solid(p) and tuple(p[:3]) == tuple(rgb):
                     shown.add((gx, gy))
     return shown
-
-
-def _dark(p):
-    """Whether a colour turns black in a two-colour image (the same
-    threshold as the image writer's)."""
-    r, g, b = p[:3]
-    return r * 30 + g * 59 + b * 11 < 100 * 150
 
 
 def faults(scene, size, bits, may_cross_edge=False):
@@ -83,9 +77,9 @@ def faults(scene, size, bits, may_cross_edge=False):
         if (near - set(pixels)) & outlines:
             found.append(f'{name} at {_where(pixels, margin)} touches an outline')
         if bits == 1:
-            tone = _dark(next(iter(pixels.values())))
+            tone = turns_black(next(iter(pixels.values())))
             merged = [xy for xy in near - set(pixels)
-                      if _solid(final[xy[1]][xy[0]]) and _dark(final[xy[1]][xy[0]]) == tone]
+                      if _solid(final[xy[1]][xy[0]]) and turns_black(final[xy[1]][xy[0]]) == tone]
             if merged:
                 found.append(f'{name} at {_where(pixels, margin)} runs into {len(merged)} pixels of its own '
                              'tone in two colours')

@@ -88,8 +88,8 @@ def images():
     for icon in icon_formats.group_order(icon_table.ICONS):
         for size, bits in icon_formats.formats(icon):
             yield f'icon {icon} {size}x{size} {bits}-bit', icon, icon_table.ICONS[icon][1], size, bits
-    for image, (group, _, _, scene) in sorted(cursors.CURSORS.items()):
-        yield f'cursor {image}', None, scene, 32, 4
+    for group, (_, _, scene) in sorted(cursors.CURSORS.items()):
+        yield f'group cursor {group}', None, scene, 32, 4
 
 
 class EditionPictures(unittest.TestCase):

@@ -1,9 +1,10 @@
 // The six group cursors and their images, read as a host reads them.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
+#include <string>
 
+#include "picture_ids.h"
 #include "picture_resources.h"
 
 namespace {
@@ -13,14 +14,9 @@ using qx::test::read_at;
 using qx::test::resource_bytes;
 using qx::test::table_colour;
 
-constexpr unsigned kGroupCursors[] = {114, 115, 797, 798, 799, 800};
-
-struct HotSpot {
-    WORD x, y;
-};
-const std::map<unsigned, HotSpot> kHotSpots = {
-    {298, {12, 1}}, {299, {15, 16}}, {300, {12, 1}}, {301, {12, 1}}, {302, {12, 1}}, {303, {12, 1}},
-};
+// Each group cursor with its image and hot spot, as the art numbers them.
+using qx::art::GroupCursor;
+using qx::art::kGroupCursors;
 
 #pragma pack(push, 2)
 struct CursorEntry {
@@ -47,23 +43,36 @@ unsigned image_of(unsigned group) {
     return e.id;
 }
 
-TEST(PictureCursors, EachGroupNamesOneImageAndEachImageIsNamedOnce) {
-    std::set<unsigned> named;
-    for (unsigned group : kGroupCursors) {
-        unsigned image = image_of(group);
-        EXPECT_TRUE(kHotSpots.count(image)) << "group cursor " << group << " names " << image;
-        EXPECT_TRUE(named.insert(image).second) << "image " << image << " named twice";
+// The numbers of every resource of one type in the loaded library (0 for a
+// resource named by a string).
+std::set<unsigned> numbers_of(const qx::res::ResourceName& type) {
+    std::set<unsigned> numbers;
+    for (const qx::res::Resource& r : qx::res::enumerate_resources(library())) {
+        if (r.type == type) numbers.insert(r.name.is_number() ? r.name.number : 0u);
     }
-    EXPECT_EQ(named.size(), 6u);
+    return numbers;
+}
+
+// The set holds the art's group cursors and their images and no others, and
+// each group names the image numbered for it.
+TEST(PictureCursors, EachGroupNamesTheImageNumberedForIt) {
+    std::set<unsigned> groups, images;
+    for (const GroupCursor& c : kGroupCursors) {
+        EXPECT_EQ(image_of(c.id), c.image) << "group cursor " << c.id;
+        groups.insert(c.id);
+        images.insert(c.image);
+    }
+    EXPECT_EQ(numbers_of(RT_GROUP_CURSOR), groups);
+    EXPECT_EQ(numbers_of(RT_CURSOR), images);
 }
 
 TEST(PictureCursors, ImagesHaveTheFixedFormat) {
-    for (auto [id, spot] : kHotSpots) {
-        SCOPED_TRACE("cursor image " + std::to_string(id));
-        auto image = resource_bytes(RT_CURSOR, id);
+    for (const GroupCursor& c : kGroupCursors) {
+        SCOPED_TRACE("cursor image " + std::to_string(c.image));
+        auto image = resource_bytes(RT_CURSOR, c.image);
         ASSERT_EQ(image.size(), 748u);
-        EXPECT_EQ(read_at<WORD>(image, 0), spot.x);
-        EXPECT_EQ(read_at<WORD>(image, 2), spot.y);
+        EXPECT_EQ(read_at<WORD>(image, 0), c.hot_x);
+        EXPECT_EQ(read_at<WORD>(image, 2), c.hot_y);
         auto dib = image.subspan(4);
         auto h = read_at<BITMAPINFOHEADER>(dib, 0);
         EXPECT_EQ(h.biSize, 40u);
@@ -79,7 +88,8 @@ TEST(PictureCursors, ImagesHaveTheFixedFormat) {
 
 // A set mask bit over a colour other than index 0 would invert the screen.
 TEST(PictureCursors, NoPixelInverts) {
-    for (auto [id, spot] : kHotSpots) {
+    for (const GroupCursor& c : kGroupCursors) {
+        const unsigned id = c.image;
         auto dib = resource_bytes(RT_CURSOR, id).subspan(4);
         const BYTE* colour = dib.data() + 40 + 64;
         const BYTE* mask = colour + 512;
@@ -98,16 +108,15 @@ TEST(PictureCursors, NoPixelInverts) {
 }
 
 TEST(PictureCursors, EveryGroupLoadsWithItsHotSpot) {
-    for (unsigned group : kGroupCursors) {
-        SCOPED_TRACE("group cursor " + std::to_string(group));
-        HotSpot spot = kHotSpots.at(image_of(group));
-        auto cursor = static_cast<HCURSOR>(LoadImageW(library(), MAKEINTRESOURCEW(group), IMAGE_CURSOR, 32, 32, 0));
+    for (const GroupCursor& c : kGroupCursors) {
+        SCOPED_TRACE("group cursor " + std::to_string(c.id));
+        auto cursor = static_cast<HCURSOR>(LoadImageW(library(), MAKEINTRESOURCEW(c.id), IMAGE_CURSOR, 32, 32, 0));
         ASSERT_NE(cursor, nullptr);
         ICONINFO info{};
         ASSERT_TRUE(GetIconInfo(cursor, &info));
         EXPECT_FALSE(info.fIcon);
-        EXPECT_EQ(info.xHotspot, spot.x);
-        EXPECT_EQ(info.yHotspot, spot.y);
+        EXPECT_EQ(info.xHotspot, c.hot_x);
+        EXPECT_EQ(info.yHotspot, c.hot_y);
         if (info.hbmColor) DeleteObject(info.hbmColor);
         DeleteObject(info.hbmMask);
         DestroyCursor(cursor);

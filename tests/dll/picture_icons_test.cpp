@@ -2,43 +2,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "picture_ids.h"
 #include "picture_resources.h"
 #include "qxlang.h"
 #include "same_pictures.h"
 
 namespace {
 
+using qx::res::ResourceName;
 using qx::test::dib_stride;
 using qx::test::library;
 using qx::test::read_at;
 using qx::test::resource_bytes;
-
-struct Range {
-    unsigned first, last;
-};
-
-// Every numbered group icon of the set.
-constexpr Range kGroupRanges[] = {
-    {113, 116}, {156, 156}, {158, 159}, {353, 353}, {421, 429}, {433, 451}, {453, 473},
-    {478, 478}, {481, 481}, {489, 491}, {493, 533}, {537, 538}, {543, 545}, {548, 555},
-    {557, 560}, {563, 572}, {574, 583}, {587, 588}, {591, 597}, {599, 599}, {620, 624},
-    {634, 651}, {653, 677}, {693, 694}, {781, 781}, {787, 791}, {797, 800}, {814, 819},
-    {961, 975}, {983, 989}, {1101, 1102}, {1104, 1104}, {2061, 2062}, {2199, 2200},
-    {12195, 12198},
-};
-
-// Groups of more than one image, and how many they hold.
-const std::map<unsigned, unsigned> kImagesInGroup = {
-    {478, 2}, {693, 2}, {694, 2}, {966, 2}, {967, 2}, {968, 2}, {969, 2}, {970, 2},
-    {972, 2}, {973, 2}, {974, 2}, {975, 2}, {12195, 2},
-    {814, 3}, {815, 3}, {816, 3}, {819, 3}, {965, 3}, {971, 3}, {986, 3},
-    {961, 4}, {962, 4}, {963, 4}, {12198, 4}, {964, 8},
-};
 
 #pragma pack(push, 2)
 struct GroupEntry {
@@ -50,26 +32,45 @@ struct GroupEntry {
 #pragma pack(pop)
 static_assert(sizeof(GroupEntry) == 14);
 
+// A group icon as the art numbers it (picture_ids.h).
 struct Group {
-    std::wstring label;
-    LPCWSTR id;
-    unsigned expected_images;
+    ResourceName id;
+    unsigned first_image, images;
 };
 
 std::vector<Group> all_groups() {
-    std::vector<Group> groups = {{L"IDI_INSERT_PAPER", L"IDI_INSERT_PAPER", 1},
-                                 {L"IDI_INSERT_TAB", L"IDI_INSERT_TAB", 1}};
-    for (Range r : kGroupRanges) {
-        for (unsigned id = r.first; id <= r.last; ++id) {
-            auto multi = kImagesInGroup.find(id);
-            groups.push_back({std::to_wstring(id), MAKEINTRESOURCEW(id), multi == kImagesInGroup.end() ? 1 : multi->second});
-        }
+    std::vector<Group> groups;
+    for (const qx::art::GroupIcon& g : qx::art::kGroupIcons) {
+        ResourceName id = g.name ? ResourceName(std::wstring(g.name, g.name + std::strlen(g.name)))
+                                 : ResourceName(static_cast<WORD>(g.id));
+        groups.push_back({id, g.first_image, g.images});
     }
     return groups;
 }
 
+std::string shown(const ResourceName& name) {
+    const std::wstring text = name.display();
+    return std::string(text.begin(), text.end());
+}
+
+// The names of every resource of one type in the loaded library, as shown.
+std::set<std::string> names_of(const ResourceName& type) {
+    std::set<std::string> names;
+    for (const qx::res::Resource& r : qx::res::enumerate_resources(library())) {
+        if (r.type == type) names.insert(shown(r.name));
+    }
+    return names;
+}
+
+// The names in `a` that `b` lacks.
+std::vector<std::string> only_in(const std::set<std::string>& a, const std::set<std::string>& b) {
+    std::vector<std::string> out;
+    std::ranges::set_difference(a, b, std::back_inserter(out));
+    return out;
+}
+
 std::vector<GroupEntry> entries_of(const Group& g) {
-    auto dir = resource_bytes(RT_GROUP_ICON, g.id);
+    auto dir = resource_bytes(RT_GROUP_ICON, g.id.raw());
     if (dir.size() < 6) return {};
     WORD count = read_at<WORD>(dir, 4);
     if (dir.size() != 6 + 14u * count || read_at<WORD>(dir, 0) != 0 || read_at<WORD>(dir, 2) != 1) return {};
@@ -78,27 +79,40 @@ std::vector<GroupEntry> entries_of(const Group& g) {
     return out;
 }
 
-std::string name(const Group& g) { return std::string(g.label.begin(), g.label.end()); }
+std::string name(const Group& g) { return shown(g.id); }
 
-TEST(PictureIcons, TheSetHas251GroupsOfTheirImageCounts) {
-    auto groups = all_groups();
-    ASSERT_EQ(groups.size(), 251u);
+// The set holds the art's group icons and no other, and each directory names
+// the images that the art numbered for its group, in order.
+TEST(PictureIcons, GroupsAreTheArtsWithTheImagesNumberedForThem) {
+    const auto groups = all_groups();
+    std::set<std::string> expected;
+    for (const Group& g : groups) expected.insert(name(g));
+    const auto found = names_of(RT_GROUP_ICON);
+    EXPECT_EQ(only_in(expected, found), std::vector<std::string>{}) << "the art's, missing from the library";
+    EXPECT_EQ(only_in(found, expected), std::vector<std::string>{}) << "in the library, not the art's";
     for (const Group& g : groups) {
-        EXPECT_EQ(entries_of(g).size(), g.expected_images) << "group icon " << name(g);
+        std::vector<unsigned> named, numbered;
+        for (const GroupEntry& e : entries_of(g)) named.push_back(e.id);
+        for (unsigned i = 0; i < g.images; ++i) numbered.push_back(g.first_image + i);
+        EXPECT_EQ(named, numbered) << "group icon " << name(g);
     }
 }
 
+// The icon images are those numbered 1 to kIconImages, each in one group.
 TEST(PictureIcons, EveryImageBelongsToExactlyOneGroup) {
     std::map<unsigned, int> owners;
     for (const Group& g : all_groups()) {
         for (const GroupEntry& e : entries_of(g)) ++owners[e.id];
     }
-    for (unsigned id = 1; id <= 297; ++id) {
+    std::set<std::string> numbered;
+    for (unsigned id = 1; id <= qx::art::kIconImages; ++id) {
         EXPECT_EQ(owners[id], 1) << "icon image " << id;
-        EXPECT_FALSE(resource_bytes(RT_ICON, id).empty()) << "icon image " << id;
+        numbered.insert(std::to_string(id));
     }
-    EXPECT_EQ(owners.size(), 297u);
-    EXPECT_TRUE(resource_bytes(RT_ICON, 298).empty()) << "298 is a cursor image, not an icon image";
+    EXPECT_EQ(owners.size(), qx::art::kIconImages);
+    const auto found = names_of(RT_ICON);
+    EXPECT_EQ(only_in(numbered, found), std::vector<std::string>{}) << "missing from the library";
+    EXPECT_EQ(only_in(found, numbered), std::vector<std::string>{}) << "icon images beyond the numbered ones";
 }
 
 // Each entry states its image's true size, depth and length.
@@ -203,7 +217,7 @@ TEST(PictureIcons, EveryGroupLoadsAtEachSizeItsDirectoryLists) {
     for (const Group& g : all_groups()) {
         for (const GroupEntry& e : entries_of(g)) {
             SCOPED_TRACE("group " + name(g) + ", " + std::to_string(e.width) + " px, " + std::to_string(e.bits) + " bits");
-            auto icon = static_cast<HICON>(LoadImageW(module, g.id, IMAGE_ICON, e.width, e.height, 0));
+            auto icon = static_cast<HICON>(LoadImageW(module, g.id.raw(), IMAGE_ICON, e.width, e.height, 0));
             ASSERT_NE(icon, nullptr);
             ICONINFO info{};
             ASSERT_TRUE(GetIconInfo(icon, &info));
@@ -226,11 +240,47 @@ TEST(PictureIcons, EveryGroupLoadsAtEachSizeItsDirectoryLists) {
     }
 }
 
-TEST(PictureIcons, IconsTheTablesNameShareIdentifiersWithCursorsByType) {
-    for (unsigned id : {114u, 115u, 797u, 798u, 799u, 800u}) {
-        EXPECT_FALSE(resource_bytes(RT_GROUP_ICON, id).empty()) << id;
-        EXPECT_FALSE(resource_bytes(RT_GROUP_CURSOR, id).empty()) << id;
+// Every number of a group cursor also names one of the host's own icons: a
+// group icon and a group cursor, told apart by their type alone, and an icon
+// that neither the rule tables nor the page icon table name.
+TEST(PictureIcons, EveryGroupCursorsNumberAlsoNamesAHostIcon) {
+    const std::set<unsigned> rule_icons(qx::art::kRuleIcons.begin(), qx::art::kRuleIcons.end());
+    for (const qx::art::GroupCursor& c : qx::art::kGroupCursors) {
+        SCOPED_TRACE(c.id);
+        auto icon = resource_bytes(RT_GROUP_ICON, c.id);
+        auto cursor = resource_bytes(RT_GROUP_CURSOR, c.id);
+        ASSERT_GE(icon.size(), 6u);
+        ASSERT_GE(cursor.size(), 6u);
+        EXPECT_EQ(read_at<WORD>(icon, 2), 1) << "not an icon directory";
+        EXPECT_EQ(read_at<WORD>(cursor, 2), 2) << "not a cursor directory";
+        EXPECT_EQ(rule_icons.count(c.id), 0u);
+        EXPECT_NE(c.id, qx::art::kPageIcon);
     }
+}
+
+// Every icon that a row of either handed table names is a group icon of the
+// library, found as a host finds it: by number, of type RT_GROUP_ICON.
+TEST(PictureIcons, EveryIconTheHandedTablesNameIsAGroupIcon) {
+    auto get = qx::test::resolve<QX_PFN_GetIconResourceTable>("GetIconResourceTable");
+    ASSERT_NE(get, nullptr);
+    std::set<const FeatureEntry*> tables;
+    for (const wchar_t* any_keyword : {L"*QXOutputOrder", L"*QXPunchEdge"}) {
+        const FeatureEntry* table = nullptr;
+        uint16_t count = 0;
+        ASSERT_EQ(get(0, 0, &table, &count, any_keyword), 0);
+        ASSERT_NE(table, nullptr);
+        ASSERT_GT(count, 0);
+        tables.insert(table);
+        for (uint16_t i = 0; i < count; ++i) {
+            const std::wstring keyword(any_keyword);
+            const HRSRC found =
+                FindResourceW(library(), MAKEINTRESOURCEW(table[i].resourceId), qx::res::wide_type(RT_GROUP_ICON));
+            EXPECT_NE(found, nullptr)
+                << "row " << i << " of the table handed for " << std::string(keyword.begin(), keyword.end())
+                << " names icon " << table[i].resourceId << ", which the library lacks";
+        }
+    }
+    EXPECT_EQ(tables.size(), 2u) << "the two keywords were handed one table";
 }
 
 // What a group icon looks like where a host shows it: the 32 x 32 image the

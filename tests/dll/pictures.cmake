@@ -8,6 +8,11 @@ foreach(program dll_picture_icons dll_picture_bitmaps)
   target_include_directories(${program} PRIVATE ${QXLANG_ART_DIR})
   add_dependencies(${program} qxlang_art)
 endforeach()
+# Both hold the resources to the identifiers that the art numbered
+# (picture_ids.h, written from the art's tables).
+foreach(program dll_picture_icons dll_picture_cursors)
+  target_link_libraries(${program} PRIVATE qxlang_picture_ids)
+endforeach()
 
 # docs/icons.md is written from the table that draws the icons; it must not
 # fall behind it.

@@ -18,6 +18,7 @@
 #include "../cases/icon_cases.h"
 #include "condition_sets.h"
 #include "icon_tables.h"
+#include "picture_ids.h"
 #include "table_keys.h"
 
 namespace {
@@ -533,19 +534,10 @@ TEST(IconRules, CenteringIcons) {
     EXPECT_EQ(seen.size(), 10u);
 }
 
+// The icons that the rows name are exactly those that the art draws as the
+// rule tables' icons (picture_ids.h, numbered from art/icon_table.py).
 TEST(IconRules, IconIdentifiers) {
-    std::set<unsigned> expect;
-    const std::pair<unsigned, unsigned> ranges[] = {
-        {116, 116},   {421, 428}, {458, 465},   {481, 481},   {489, 490},   {497, 498},   {502, 513},
-        {515, 517},   {522, 523}, {526, 532},   {538, 538},   {543, 545},   {551, 553},   {555, 555},
-        {557, 560},   {563, 572}, {574, 579},   {581, 582},   {587, 588},   {591, 597},   {599, 599},
-        {623, 624},   {634, 643}, {650, 651},   {659, 674},   {693, 694},   {781, 781},   {791, 791},
-        {814, 819},   {962, 975}, {986, 988},   {2061, 2062}, {2199, 2200}, {12195, 12195}, {12198, 12198},
-    };
-    for (const auto& [first, last] : ranges) {
-        for (unsigned id = first; id <= last; ++id) expect.insert(id);
-    }
-    ASSERT_EQ(expect.size(), 149u);
+    const std::set<unsigned> expect(qx::art::kRuleIcons.begin(), qx::art::kRuleIcons.end());
     std::set<unsigned> per_table[2];
     for (int i = 0; i < 2; ++i) {
         for (const Rule& r : tables()[i].rules) per_table[i].insert(r.icon);
