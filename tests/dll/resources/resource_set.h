@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "dialog_ids.h"
 #include "dialog_template.h"
 #include "edition_under_test.h"
 #include "module_resources.h"
@@ -40,9 +39,9 @@ std::vector<ResourceName> names_of_type(const std::vector<Resource>& all, const 
 inline const LANGID kEditionLanguage = edition().language;  // 0x0804 for the product
 constexpr LANGID kManifestLanguage = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);         // 0x0409
 
-// The 61 numbered dialog templates; the colour chooser's, named, is the 62nd.
+// The 61 numbered dialog templates; "MODIFIEDCHOOSECOLOR" is the 62nd.
 const std::vector<uint16_t>& expected_dialog_numbers();
-inline constexpr wchar_t kColorChooserTemplate[] = L"" IDD_MODIFIED_CHOOSE_COLOR_NAME;
+inline constexpr wchar_t kColorChooserTemplate[] = L"MODIFIEDCHOOSECOLOR";
 
 // The 48 string-table blocks (block n holds strings 16(n-1) .. 16n-1).
 const std::vector<uint16_t>& expected_string_blocks();
