@@ -258,7 +258,8 @@ TEST(ImageProtection, StoresFaultFirstChance) {
 
 // A module loaded with DONT_RESOLVE_DLL_REFERENCES is mapped but never
 // initialised: the entry handler does not run, so the guard keeps its
-// initial value, and the imports stay unbound.
+// initial value, and the imports stay unbound. The lookups, which call
+// nothing, answer all the same.
 TEST(StackGuard, SetOnlyWhenTheLoaderInitialisesTheLibrary) {
     auto holds_initial_guard = [](HMODULE module) {
         const IMAGE_SECTION_HEADER* data = find_section(module, ".data");
@@ -278,6 +279,9 @@ TEST(StackGuard, SetOnlyWhenTheLoaderInitialisesTheLibrary) {
     ASSERT_NE(slot, nullptr);
     EXPECT_NE(*slot, reinterpret_cast<ULONGLONG>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "LoadStringW")))
         << "GetLanguage would find LoadStringW";
+    auto get_dlg_resource = qx::test::resolve<QX_PFN_GetDlgResource>(unresolved, "GetDlgResource");
+    ASSERT_NE(get_dlg_resource, nullptr);
+    EXPECT_EQ(get_dlg_resource(0, 0, L"*QX_LAYOUT", L""), 5012);
     EXPECT_TRUE(FreeLibrary(unresolved));
 }
 
