@@ -15,7 +15,7 @@ extern "C" {
 
 // A fixed value until set_up_stack_guard replaces it; the start-up code that runs
 // before the entry handler is not compiled with the protector.
-std::uintptr_t __stack_chk_guard = 0x2b992ddfa232ull;
+std::uintptr_t __stack_chk_guard = qx::kInitialStackGuard;
 
 // A smashed stack ends the process at once: no handler of the process runs
 // (the fail-fast interrupt), so none can be made to resume it.

@@ -4,7 +4,12 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 namespace qx {
+
+// The guard's value until set_up_stack_guard replaces it.
+inline constexpr std::uintptr_t kInitialStackGuard = 0x2b992ddfa232ull;
 
 void set_up_stack_guard(HINSTANCE instance) noexcept;
 
