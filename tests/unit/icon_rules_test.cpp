@@ -759,7 +759,7 @@ TEST(IconRules, EveryFieldMatchesTheListOfRows) {
             }
             const std::string expected = listed(e.keyword, e.option, e.icon, want);
             const std::string actual = listed(row.keyword, row.option, row.resourceId, got);
-            EXPECT_EQ(actual, expected);
+            EXPECT_TRUE(actual == expected) << "listed " << expected << "\n  holds " << actual;
             EXPECT_EQ(row.value, want.size());
             // What the text does not show: the stored fields end in zeros, the
             // pointer and the count agree, and the fixed fields hold their values.
