@@ -689,7 +689,8 @@ TEST(IconRules, OneEmptyOption) {
 // names the row and shows it as the list writes it. A deliberate change of the
 // rules is written there too, and the checks above must still hold.
 
-// A row's text as the list writes it: keyword, option, icon and its pairs.
+// A row's text as the list writes it (without the columns' padding): keyword,
+// option, icon and its pairs.
 std::string listed(const char16_t* text) {
     std::string s = "u\"";
     for (; *text != u'\0'; ++text) {
