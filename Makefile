@@ -6,7 +6,7 @@ ROOT := $(abspath $(dir $(lastword $(MAKEFILE_LIST))))
 export QXLANG_WINEPREFIX ?= $(ROOT)/build/wineprefix
 DISPLAY_NUM ?= 99
 
-.PHONY: all build native test preview editions catalogues deps test-deps summary services clean
+.PHONY: all build native native-lto test preview editions catalogues deps test-deps summary services clean
 
 all: build summary
 
@@ -24,13 +24,19 @@ native: deps
 	@cmake --preset native >/dev/null
 	@cmake --build --preset native
 
+# The native build linked with link-time optimisation, where a type defined
+# two ways in one program (a one-definition-rule violation) fails the link.
+native-lto: deps
+	@cmake --preset native-lto >/dev/null
+	@cmake --build --preset native-lto
+
 summary:
 	@set -o pipefail; cmake --build --preset windows --target summary | sed '/^\[[0-9]*\/[0-9]*\]/d'
 
 services: test-deps
 	@$(ROOT)/tools/start-services $(DISPLAY_NUM)
 
-test: test-deps build native services
+test: test-deps build native native-lto services
 	@DISPLAY=:$(DISPLAY_NUM) $(ROOT)/tools/run-tests
 
 # EDITION=en-US or qps-ploc pictures that edition (default: zh-CN, the product).

@@ -13,118 +13,118 @@ namespace qx {
 using namespace icon_sets;
 
 QX_SECTION("QxIco") constexpr FeatureEntry IconRuleTable[] = {
-    icon(u"*QXOutputOrder",  u"Normal",               557,   Set6),           // 0-6
-    icon(u"*QXOutputOrder",  u"Forward",              557,   Set6),
-    icon(u"*QXOutputOrder",  u"Reverse",              558,   Set6),
+    icon(u"*QXOutputOrder",  u"Normal",               557,   kNotFaceDown),                 // 0-6
+    icon(u"*QXOutputOrder",  u"Forward",              557,   kNotFaceDown),
+    icon(u"*QXOutputOrder",  u"Reverse",              558,   kNotFaceDown),
     icon(u"*QXOutputOrder",  u"Normal",               558),
     icon(u"*QXOutputOrder",  u"Forward",              558),
     icon(u"*QXOutputOrder",  u"Reverse",              557),
     icon(u"*QXOutputOrder",  u"QXOutputOrderDEF",     116),
-    icon(u"*QXOutputFeed",   u"Forward",              557,   Set5),           // 7-10
-    icon(u"*QXOutputFeed",   u"Reverse",              558,   Set5),
+    icon(u"*QXOutputFeed",   u"Forward",              557,   kFaceDown),                    // 7-10
+    icon(u"*QXOutputFeed",   u"Reverse",              558,   kFaceDown),
     icon(u"*QXOutputFeed",   u"Forward",              558),
     icon(u"*QXOutputFeed",   u"Reverse",              557),
-    icon(u"*QXStaple",       u"QXStapleDEF",          116),                   // 11
-    icon(u"*QXSorter",       u"QXSorterDEF",          116),                   // 12
-    icon(u"*QXSortStaple",   u"QXSortStapleDEF",      116),                   // 13
-    icon(u"*QXCollate",      u"QXCollateDEF",         116),                   // 14
-    icon(u"*QXSortCollate",  u"QXSortCollateDEF",     116),                   // 15
-    icon(u"*QXStaple",       u"Staple",               551,   Set7),           // 16
-    icon(u"*QXSorter",       u"Staple",               551,   Set7),           // 17
-    icon(u"*QXSortStaple",   u"Staple",               551,   Set7),           // 18
-    icon(u"*QXCollate",      u"Staple",               555),                   // 19
-    icon(u"*QXSorter",       u"Staple",               555),                   // 20
-    icon(u"*QXSortCollate",  u"Staple",               555),                   // 21
-    icon(u"*QXCollate",      u"True",                 560),                   // 22-27
+    icon(u"*QXStaple",       u"QXStapleDEF",          116),                                 // 11
+    icon(u"*QXSorter",       u"QXSorterDEF",          116),                                 // 12
+    icon(u"*QXSortStaple",   u"QXSortStapleDEF",      116),                                 // 13
+    icon(u"*QXCollate",      u"QXCollateDEF",         116),                                 // 14
+    icon(u"*QXSortCollate",  u"QXSortCollateDEF",     116),                                 // 15
+    icon(u"*QXStaple",       u"Staple",               551,   kReverseOrder),                // 16
+    icon(u"*QXSorter",       u"Staple",               551,   kReverseOrder),                // 17
+    icon(u"*QXSortStaple",   u"Staple",               551,   kReverseOrder),                // 18
+    icon(u"*QXCollate",      u"Staple",               555),                                 // 19
+    icon(u"*QXSorter",       u"Staple",               555),                                 // 20
+    icon(u"*QXSortCollate",  u"Staple",               555),                                 // 21
+    icon(u"*QXCollate",      u"True",                 560),                                 // 22-27
     icon(u"*QXCollate",      u"False",                481),
     icon(u"*QXCollate",      u"On",                   560),
     icon(u"*QXCollate",      u"Off",                  481),
     icon(u"*QXCollate",      u"None",                 481),
     icon(u"*QXCollate",      u"Group",                481),
-    icon(u"*QXSorter",       u"None",                 481),                   // 28-33
+    icon(u"*QXSorter",       u"None",                 481),                                 // 28-33
     icon(u"*QXSorter",       u"False",                481),
-    icon(u"*QXSorter",       u"False1",               553,   Set7),
+    icon(u"*QXSorter",       u"False1",               553,   kReverseOrder),
     icon(u"*QXSorter",       u"False1",               552),
     icon(u"*QXSorter",       u"Group",                481),
     icon(u"*QXSorter",       u"NonSort",              481),
-    icon(u"*QXSortCollate",  u"False",                481),                   // 34-35
+    icon(u"*QXSortCollate",  u"False",                481),                                 // 34-35
     icon(u"*QXSortCollate",  u"Group",                481),
-    icon(u"*QXSorter",       u"Collate",              559,   Set7),           // 36
-    icon(u"*QXSortCollate",  u"Collate",              559,   Set7),           // 37
-    icon(u"*QXSorter",       u"Collate",              560),                   // 38
-    icon(u"*QXSortCollate",  u"Collate",              560),                   // 39
-    icon(u"*QXCollate",      u"Sort",                 553,   Set7),           // 40
-    icon(u"*QXSorter",       u"Sort",                 553,   Set7),           // 41-42
-    icon(u"*QXSorter",       u"True",                 553,   Set7),
-    icon(u"*QXSortCollate",  u"Sort",                 553,   Set7),           // 43-44
+    icon(u"*QXSorter",       u"Collate",              559,   kReverseOrder),                // 36
+    icon(u"*QXSortCollate",  u"Collate",              559,   kReverseOrder),                // 37
+    icon(u"*QXSorter",       u"Collate",              560),                                 // 38
+    icon(u"*QXSortCollate",  u"Collate",              560),                                 // 39
+    icon(u"*QXCollate",      u"Sort",                 553,   kReverseOrder),                // 40
+    icon(u"*QXSorter",       u"Sort",                 553,   kReverseOrder),                // 41-42
+    icon(u"*QXSorter",       u"True",                 553,   kReverseOrder),
+    icon(u"*QXSortCollate",  u"Sort",                 553,   kReverseOrder),                // 43-44
     icon(u"*QXSortCollate",  u"None",                 553),
-    icon(u"*QXCollate",      u"Sort",                 552),                   // 45
-    icon(u"*QXSorter",       u"Sort",                 552),                   // 46-47
+    icon(u"*QXCollate",      u"Sort",                 552),                                 // 45
+    icon(u"*QXSorter",       u"Sort",                 552),                                 // 46-47
     icon(u"*QXSorter",       u"True",                 552),
-    icon(u"*QXSortCollate",  u"Sort",                 552),                   // 48
-    icon(u"*QXSorter",       u"CrossSort",            693),                   // 49-50
+    icon(u"*QXSortCollate",  u"Sort",                 552),                                 // 48
+    icon(u"*QXSorter",       u"CrossSort",            693),                                 // 49-50
     icon(u"*QXSorter",       u"CrossGroup",           694),
-    icon(u"*QXDuplex",       u"None",                 460,   Set1),           // 51-103
-    icon(u"*QXDuplex",       u"None",                 461,   Set2),
-    icon(u"*QXDuplex",       u"None",                 460,   Set3),
-    icon(u"*QXDuplex",       u"None",                 461,   Set4),
-    icon(u"*QXDuplex",       u"False",                460,   Set1),
-    icon(u"*QXDuplex",       u"False",                461,   Set2),
-    icon(u"*QXDuplex",       u"False",                460,   Set3),
-    icon(u"*QXDuplex",       u"False",                461,   Set4),
-    icon(u"*QXDuplex",       u"Auto",                 460,   Set1),
-    icon(u"*QXDuplex",       u"Auto",                 461,   Set2),
-    icon(u"*QXDuplex",       u"Auto",                 460,   Set3),
-    icon(u"*QXDuplex",       u"Auto",                 461,   Set4),
-    icon(u"*QXDuplex",       u"ManDup",               460,   Set1),
-    icon(u"*QXDuplex",       u"ManDup",               461,   Set2),
-    icon(u"*QXDuplex",       u"ManDup",               460,   Set3),
-    icon(u"*QXDuplex",       u"ManDup",               461,   Set4),
-    icon(u"*QXDuplex",       u"ManByDup",             460,   Set1),
-    icon(u"*QXDuplex",       u"ManByDup",             461,   Set2),
-    icon(u"*QXDuplex",       u"ManByDup",             460,   Set3),
-    icon(u"*QXDuplex",       u"ManByDup",             461,   Set4),
-    icon(u"*QXDuplex",       u"Side2",                460,   Set1),
-    icon(u"*QXDuplex",       u"Side2",                461,   Set2),
-    icon(u"*QXDuplex",       u"Side2",                460,   Set3),
-    icon(u"*QXDuplex",       u"Side2",                461,   Set4),
-    icon(u"*QXDuplex",       u"Top",                  465,   Set1),
-    icon(u"*QXDuplex",       u"Bottom",               464,   Set1),
-    icon(u"*QXDuplex",       u"Top",                  463,   Set2),
-    icon(u"*QXDuplex",       u"Bottom",               462,   Set2),
-    icon(u"*QXDuplex",       u"Top",                  465,   Set3),
-    icon(u"*QXDuplex",       u"Bottom",               464,   Set3),
-    icon(u"*QXDuplex",       u"Top",                  463,   Set4),
-    icon(u"*QXDuplex",       u"Bottom",               462,   Set4),
-    icon(u"*QXDuplex",       u"TopTop",               465,   Set1),
-    icon(u"*QXDuplex",       u"TopBottom",            464,   Set1),
-    icon(u"*QXDuplex",       u"TopTop",               463,   Set2),
-    icon(u"*QXDuplex",       u"TopBottom",            462,   Set2),
-    icon(u"*QXDuplex",       u"TopTop",               465,   Set3),
-    icon(u"*QXDuplex",       u"TopBottom",            464,   Set3),
-    icon(u"*QXDuplex",       u"TopTop",               463,   Set4),
-    icon(u"*QXDuplex",       u"TopBottom",            462,   Set4),
-    icon(u"*QXDuplex",       u"ShortEdge",            464,   Set1),
-    icon(u"*QXDuplex",       u"LongEdge",             465,   Set1),
-    icon(u"*QXDuplex",       u"ShortEdge",            463,   Set2),
-    icon(u"*QXDuplex",       u"LongEdge",             462,   Set2),
-    icon(u"*QXDuplex",       u"ShortEdge",            464,   Set3),
-    icon(u"*QXDuplex",       u"LongEdge",             465,   Set3),
-    icon(u"*QXDuplex",       u"ShortEdge",            463,   Set4),
-    icon(u"*QXDuplex",       u"LongEdge",             462,   Set4),
+    icon(u"*QXDuplex",       u"None",                 460,   kPortrait),                    // 51-103
+    icon(u"*QXDuplex",       u"None",                 461,   kLandscape),
+    icon(u"*QXDuplex",       u"None",                 460,   kRotatedPortrait),
+    icon(u"*QXDuplex",       u"None",                 461,   kRotatedLandscape),
+    icon(u"*QXDuplex",       u"False",                460,   kPortrait),
+    icon(u"*QXDuplex",       u"False",                461,   kLandscape),
+    icon(u"*QXDuplex",       u"False",                460,   kRotatedPortrait),
+    icon(u"*QXDuplex",       u"False",                461,   kRotatedLandscape),
+    icon(u"*QXDuplex",       u"Auto",                 460,   kPortrait),
+    icon(u"*QXDuplex",       u"Auto",                 461,   kLandscape),
+    icon(u"*QXDuplex",       u"Auto",                 460,   kRotatedPortrait),
+    icon(u"*QXDuplex",       u"Auto",                 461,   kRotatedLandscape),
+    icon(u"*QXDuplex",       u"ManDup",               460,   kPortrait),
+    icon(u"*QXDuplex",       u"ManDup",               461,   kLandscape),
+    icon(u"*QXDuplex",       u"ManDup",               460,   kRotatedPortrait),
+    icon(u"*QXDuplex",       u"ManDup",               461,   kRotatedLandscape),
+    icon(u"*QXDuplex",       u"ManByDup",             460,   kPortrait),
+    icon(u"*QXDuplex",       u"ManByDup",             461,   kLandscape),
+    icon(u"*QXDuplex",       u"ManByDup",             460,   kRotatedPortrait),
+    icon(u"*QXDuplex",       u"ManByDup",             461,   kRotatedLandscape),
+    icon(u"*QXDuplex",       u"Side2",                460,   kPortrait),
+    icon(u"*QXDuplex",       u"Side2",                461,   kLandscape),
+    icon(u"*QXDuplex",       u"Side2",                460,   kRotatedPortrait),
+    icon(u"*QXDuplex",       u"Side2",                461,   kRotatedLandscape),
+    icon(u"*QXDuplex",       u"Top",                  465,   kPortrait),
+    icon(u"*QXDuplex",       u"Bottom",               464,   kPortrait),
+    icon(u"*QXDuplex",       u"Top",                  463,   kLandscape),
+    icon(u"*QXDuplex",       u"Bottom",               462,   kLandscape),
+    icon(u"*QXDuplex",       u"Top",                  465,   kRotatedPortrait),
+    icon(u"*QXDuplex",       u"Bottom",               464,   kRotatedPortrait),
+    icon(u"*QXDuplex",       u"Top",                  463,   kRotatedLandscape),
+    icon(u"*QXDuplex",       u"Bottom",               462,   kRotatedLandscape),
+    icon(u"*QXDuplex",       u"TopTop",               465,   kPortrait),
+    icon(u"*QXDuplex",       u"TopBottom",            464,   kPortrait),
+    icon(u"*QXDuplex",       u"TopTop",               463,   kLandscape),
+    icon(u"*QXDuplex",       u"TopBottom",            462,   kLandscape),
+    icon(u"*QXDuplex",       u"TopTop",               465,   kRotatedPortrait),
+    icon(u"*QXDuplex",       u"TopBottom",            464,   kRotatedPortrait),
+    icon(u"*QXDuplex",       u"TopTop",               463,   kRotatedLandscape),
+    icon(u"*QXDuplex",       u"TopBottom",            462,   kRotatedLandscape),
+    icon(u"*QXDuplex",       u"ShortEdge",            464,   kPortrait),
+    icon(u"*QXDuplex",       u"LongEdge",             465,   kPortrait),
+    icon(u"*QXDuplex",       u"ShortEdge",            463,   kLandscape),
+    icon(u"*QXDuplex",       u"LongEdge",             462,   kLandscape),
+    icon(u"*QXDuplex",       u"ShortEdge",            464,   kRotatedPortrait),
+    icon(u"*QXDuplex",       u"LongEdge",             465,   kRotatedPortrait),
+    icon(u"*QXDuplex",       u"ShortEdge",            463,   kRotatedLandscape),
+    icon(u"*QXDuplex",       u"LongEdge",             462,   kRotatedLandscape),
     icon(u"*QXDuplex",       u"QXDuplexDEF",          116),
-    icon(u"*QXDuplex",       u"Right",                987,   Set1),
-    icon(u"*QXDuplex",       u"Right",                988,   Set2),
-    icon(u"*QXDuplex",       u"Right",                987,   Set3),
-    icon(u"*QXDuplex",       u"Right",                988,   Set4),
-    icon(u"*QXStapler",      u"None",                 428),                   // 104-106
+    icon(u"*QXDuplex",       u"Right",                987,   kPortrait),
+    icon(u"*QXDuplex",       u"Right",                988,   kLandscape),
+    icon(u"*QXDuplex",       u"Right",                987,   kRotatedPortrait),
+    icon(u"*QXDuplex",       u"Right",                988,   kRotatedLandscape),
+    icon(u"*QXStapler",      u"None",                 428),                                 // 104-106
     icon(u"*QXStapler",      u"False",                428),
     icon(u"*QXStapler",      u"Off",                  428),
-    icon(u"*QXStapleSetup",  u"None",                 428),                   // 107
-    icon(u"*QXStapler",      u"2LongEdge",            427,   Set1),           // 108-191
-    icon(u"*QXStapler",      u"2ShortEdge",           422,   Set1),
-    icon(u"*QXStapler",      u"2LongEdge",            427,   Set3),
-    icon(u"*QXStapler",      u"2ShortEdge",           422,   Set3),
+    icon(u"*QXStapleSetup",  u"None",                 428),                                 // 107
+    icon(u"*QXStapler",      u"2LongEdge",            427,   kPortrait),                    // 108-191
+    icon(u"*QXStapler",      u"2ShortEdge",           422,   kPortrait),
+    icon(u"*QXStapler",      u"2LongEdge",            427,   kRotatedPortrait),
+    icon(u"*QXStapler",      u"2ShortEdge",           422,   kRotatedPortrait),
     icon(u"*QXStapler",      u"2LongEdge",            422),
     icon(u"*QXStapler",      u"2ShortEdge",           427),
     icon(u"*QXStapler",      u"1Left",                423),
@@ -185,8 +185,8 @@ QX_SECTION("QxIco") constexpr FeatureEntry IconRuleTable[] = {
     icon(u"*QXStapler",      u"Corner",               423),
     icon(u"*QXStapler",      u"Double",               427),
     icon(u"*QXStapler",      u"Single",               424),
-    icon(u"*QXStapler",      u"Center",               563,   Set37),
-    icon(u"*QXStapler",      u"Center",               563,   Set38),
+    icon(u"*QXStapler",      u"Center",               563,   kTwoUpPortrait),
+    icon(u"*QXStapler",      u"Center",               563,   kTwoUpOrientationPortrait),
     icon(u"*QXStapler",      u"Center",               569),
     icon(u"*QXStapler",      u"2Center",              569),
     icon(u"*QXStapler",      u"Booklet",              563),
@@ -199,13 +199,13 @@ QX_SECTION("QxIco") constexpr FeatureEntry IconRuleTable[] = {
     icon(u"*QXStapler",      u"Stitch",               599),
     icon(u"*QXStapler",      u"UStitch",              599),
     icon(u"*QXStapler",      u"Saddle",               599),
-    icon(u"*QXStapler",      u"SpecialBookletStaple", 596,   Set1),
-    icon(u"*QXStapler",      u"SpecialBookletStaple", 597,   Set2),
-    icon(u"*QXStapler",      u"SpecialBookletStaple", 596,   Set3),
-    icon(u"*QXStapler",      u"SpecialBookletStaple", 597,   Set4),
+    icon(u"*QXStapler",      u"SpecialBookletStaple", 596,   kPortrait),
+    icon(u"*QXStapler",      u"SpecialBookletStaple", 597,   kLandscape),
+    icon(u"*QXStapler",      u"SpecialBookletStaple", 596,   kRotatedPortrait),
+    icon(u"*QXStapler",      u"SpecialBookletStaple", 597,   kRotatedLandscape),
     icon(u"*QXStapler",      u"1CenterLeft",          2061),
     icon(u"*QXStapler",      u"1CenterRight",         2062),
-    icon(u"*QXStapleSetup",  u"PUpperLeft",           424),                   // 192-201
+    icon(u"*QXStapleSetup",  u"PUpperLeft",           424),                                 // 192-201
     icon(u"*QXStapleSetup",  u"LUpperLeft",           424),
     icon(u"*QXStapleSetup",  u"PUpperRight",          425),
     icon(u"*QXStapleSetup",  u"LUpperRight",          425),
@@ -215,21 +215,21 @@ QX_SECTION("QxIco") constexpr FeatureEntry IconRuleTable[] = {
     icon(u"*QXStapleSetup",  u"LUpper",               422),
     icon(u"*QXStapleSetup",  u"PRight",               543),
     icon(u"*QXStapleSetup",  u"LRight",               543),
-    icon(u"*QXStapler",      u"QXStaplerDEF",         116),                   // 202
-    icon(u"*QXStaple",       u"QXStapleDEF",          116),                   // 203
-    icon(u"*QXStapleSetup",  u"QXStapleSetupDEF",     116),                   // 204
-    icon(u"*QXStaple",       u"UpperLeft",            424),                   // 205-209
+    icon(u"*QXStapler",      u"QXStaplerDEF",         116),                                 // 202
+    icon(u"*QXStaple",       u"QXStapleDEF",          116),                                 // 203
+    icon(u"*QXStapleSetup",  u"QXStapleSetupDEF",     116),                                 // 204
+    icon(u"*QXStaple",       u"UpperLeft",            424),                                 // 205-209
     icon(u"*QXStaple",       u"UpperRight",           425),
     icon(u"*QXStaple",       u"LLeft",                427),
     icon(u"*QXStaple",       u"PUpper",               422),
     icon(u"*QXStaple",       u"LUpper",               422),
-    icon(u"*QXPunch",        u"LongEdge",             566,   Set17),          // 210-293
-    icon(u"*QXPunch",        u"ShortEdge",            568,   Set17),
+    icon(u"*QXPunch",        u"LongEdge",             566,   kPunchHoleNumbersThree),       // 210-293
+    icon(u"*QXPunch",        u"ShortEdge",            568,   kPunchHoleNumbersThree),
     icon(u"*QXPunch",        u"None",                 428),
-    icon(u"*QXPunch",        u"LongEdge",             570,   Set1),
-    icon(u"*QXPunch",        u"ShortEdge",            565,   Set1),
-    icon(u"*QXPunch",        u"LongEdge",             570,   Set3),
-    icon(u"*QXPunch",        u"ShortEdge",            565,   Set3),
+    icon(u"*QXPunch",        u"LongEdge",             570,   kPortrait),
+    icon(u"*QXPunch",        u"ShortEdge",            565,   kPortrait),
+    icon(u"*QXPunch",        u"LongEdge",             570,   kRotatedPortrait),
+    icon(u"*QXPunch",        u"ShortEdge",            565,   kRotatedPortrait),
     icon(u"*QXPunch",        u"LongEdge",             565),
     icon(u"*QXPunch",        u"ShortEdge",            570),
     icon(u"*QXPunch",        u"Left",                 570),
@@ -253,69 +253,69 @@ QX_SECTION("QxIco") constexpr FeatureEntry IconRuleTable[] = {
     icon(u"*QXPunch",        u"LeftL",                570),
     icon(u"*QXPunch",        u"RightP",               564),
     icon(u"*QXPunch",        u"RightL",               564),
-    icon(u"*QXPunch",        u"nLeft",                566,   Set26),
-    icon(u"*QXPunch",        u"nLeft",                579,   Set24),
-    icon(u"*QXPunch",        u"nLeft",                579,   Set25),
-    icon(u"*QXPunch",        u"nLeft",                579,   Set10),
-    icon(u"*QXPunch",        u"nLeft",                566,   Set23),
-    icon(u"*QXPunch",        u"nLeft",                570,   Set22),
-    icon(u"*QXPunch",        u"nTop",                 568,   Set26),
-    icon(u"*QXPunch",        u"nTop",                 578,   Set24),
-    icon(u"*QXPunch",        u"nTop",                 578,   Set25),
-    icon(u"*QXPunch",        u"nTop",                 578,   Set10),
-    icon(u"*QXPunch",        u"nTop",                 568,   Set23),
-    icon(u"*QXPunch",        u"nTop",                 565,   Set22),
-    icon(u"*QXPunch",        u"nRight",               567,   Set26),
-    icon(u"*QXPunch",        u"nRight",               576,   Set24),
-    icon(u"*QXPunch",        u"nRight",               576,   Set25),
-    icon(u"*QXPunch",        u"nRight",               576,   Set10),
-    icon(u"*QXPunch",        u"nRight",               567,   Set23),
-    icon(u"*QXPunch",        u"nRight",               564,   Set22),
-    icon(u"*QXPunch",        u"nLeft",                579,   Set19),
-    icon(u"*QXPunch",        u"nLeft",                566,   Set20),
-    icon(u"*QXPunch",        u"nLeft",                570,   Set18),
-    icon(u"*QXPunch",        u"nLeft",                566,   Set17),
-    icon(u"*QXPunch",        u"nLeft",                570,   Set8),
-    icon(u"*QXPunch",        u"nLeft",                566,   Set9),
-    icon(u"*QXPunch",        u"nLeft",                570,   Set11),
-    icon(u"*QXPunch",        u"nLeft",                579,   Set12),
-    icon(u"*QXPunch",        u"nLeft",                570,   Set13),
-    icon(u"*QXPunch",        u"nLeft",                575,   Set14),
-    icon(u"*QXPunch",        u"nLeft",                566,   Set15),
-    icon(u"*QXPunch",        u"nLeft",                570,   Set16),
-    icon(u"*QXPunch",        u"nTop",                 578,   Set19),
-    icon(u"*QXPunch",        u"nTop",                 568,   Set20),
-    icon(u"*QXPunch",        u"nTop",                 565,   Set18),
-    icon(u"*QXPunch",        u"nTop",                 568,   Set17),
-    icon(u"*QXPunch",        u"nTop",                 565,   Set8),
-    icon(u"*QXPunch",        u"nTop",                 568,   Set9),
-    icon(u"*QXPunch",        u"nTop",                 565,   Set11),
-    icon(u"*QXPunch",        u"nTop",                 578,   Set12),
-    icon(u"*QXPunch",        u"nTop",                 565,   Set13),
-    icon(u"*QXPunch",        u"nTop",                 574,   Set14),
-    icon(u"*QXPunch",        u"nTop",                 568,   Set15),
-    icon(u"*QXPunch",        u"nTop",                 565,   Set16),
-    icon(u"*QXPunch",        u"nRight",               576,   Set19),
-    icon(u"*QXPunch",        u"nRight",               567,   Set20),
-    icon(u"*QXPunch",        u"nRight",               564,   Set18),
-    icon(u"*QXPunch",        u"nRight",               567,   Set17),
-    icon(u"*QXPunch",        u"nRight",               564,   Set8),
-    icon(u"*QXPunch",        u"nRight",               567,   Set9),
-    icon(u"*QXPunch",        u"nRight",               564,   Set11),
-    icon(u"*QXPunch",        u"nRight",               576,   Set12),
-    icon(u"*QXPunch",        u"nRight",               564,   Set13),
-    icon(u"*QXPunch",        u"nRight",               577,   Set14),
-    icon(u"*QXPunch",        u"nRight",               567,   Set15),
-    icon(u"*QXPunch",        u"nRight",               564,   Set16),
-    icon(u"*Slipsheet",      u"True",                 490),                   // 294-298
+    icon(u"*QXPunch",        u"nLeft",                566,   kPunchHoleNumType3h),
+    icon(u"*QXPunch",        u"nLeft",                579,   kPunchHoleNumFour),
+    icon(u"*QXPunch",        u"nLeft",                579,   kPunchHoleNumType4h),
+    icon(u"*QXPunch",        u"nLeft",                579,   kPunchOptionP4E),
+    icon(u"*QXPunch",        u"nLeft",                566,   kPunchHoleNumThree),
+    icon(u"*QXPunch",        u"nLeft",                570,   kPunchHoleNumTwo),
+    icon(u"*QXPunch",        u"nTop",                 568,   kPunchHoleNumType3h),
+    icon(u"*QXPunch",        u"nTop",                 578,   kPunchHoleNumFour),
+    icon(u"*QXPunch",        u"nTop",                 578,   kPunchHoleNumType4h),
+    icon(u"*QXPunch",        u"nTop",                 578,   kPunchOptionP4E),
+    icon(u"*QXPunch",        u"nTop",                 568,   kPunchHoleNumThree),
+    icon(u"*QXPunch",        u"nTop",                 565,   kPunchHoleNumTwo),
+    icon(u"*QXPunch",        u"nRight",               567,   kPunchHoleNumType3h),
+    icon(u"*QXPunch",        u"nRight",               576,   kPunchHoleNumFour),
+    icon(u"*QXPunch",        u"nRight",               576,   kPunchHoleNumType4h),
+    icon(u"*QXPunch",        u"nRight",               576,   kPunchOptionP4E),
+    icon(u"*QXPunch",        u"nRight",               567,   kPunchHoleNumThree),
+    icon(u"*QXPunch",        u"nRight",               564,   kPunchHoleNumTwo),
+    icon(u"*QXPunch",        u"nLeft",                579,   kPunchHoleNumbersType4h),
+    icon(u"*QXPunch",        u"nLeft",                566,   kPunchHoleNumbersType3h),
+    icon(u"*QXPunch",        u"nLeft",                570,   kPunchHoleNumbersTwo),
+    icon(u"*QXPunch",        u"nLeft",                566,   kPunchHoleNumbersThree),
+    icon(u"*QXPunch",        u"nLeft",                570,   kPunchOptionP2),
+    icon(u"*QXPunch",        u"nLeft",                566,   kPunchOptionP3TwoHoleFalse),
+    icon(u"*QXPunch",        u"nLeft",                570,   kPunchOptionP3TwoHoleTrue),
+    icon(u"*QXPunch",        u"nLeft",                579,   kPunchOptionP4ETwoHoleFalse),
+    icon(u"*QXPunch",        u"nLeft",                570,   kPunchOptionP4ETwoHoleTrue),
+    icon(u"*QXPunch",        u"nLeft",                575,   kPunchOptionP4NE),
+    icon(u"*QXPunch",        u"nLeft",                566,   kPunchOptionP23),
+    icon(u"*QXPunch",        u"nLeft",                570,   kPunchOptionP24),
+    icon(u"*QXPunch",        u"nTop",                 578,   kPunchHoleNumbersType4h),
+    icon(u"*QXPunch",        u"nTop",                 568,   kPunchHoleNumbersType3h),
+    icon(u"*QXPunch",        u"nTop",                 565,   kPunchHoleNumbersTwo),
+    icon(u"*QXPunch",        u"nTop",                 568,   kPunchHoleNumbersThree),
+    icon(u"*QXPunch",        u"nTop",                 565,   kPunchOptionP2),
+    icon(u"*QXPunch",        u"nTop",                 568,   kPunchOptionP3TwoHoleFalse),
+    icon(u"*QXPunch",        u"nTop",                 565,   kPunchOptionP3TwoHoleTrue),
+    icon(u"*QXPunch",        u"nTop",                 578,   kPunchOptionP4ETwoHoleFalse),
+    icon(u"*QXPunch",        u"nTop",                 565,   kPunchOptionP4ETwoHoleTrue),
+    icon(u"*QXPunch",        u"nTop",                 574,   kPunchOptionP4NE),
+    icon(u"*QXPunch",        u"nTop",                 568,   kPunchOptionP23),
+    icon(u"*QXPunch",        u"nTop",                 565,   kPunchOptionP24),
+    icon(u"*QXPunch",        u"nRight",               576,   kPunchHoleNumbersType4h),
+    icon(u"*QXPunch",        u"nRight",               567,   kPunchHoleNumbersType3h),
+    icon(u"*QXPunch",        u"nRight",               564,   kPunchHoleNumbersTwo),
+    icon(u"*QXPunch",        u"nRight",               567,   kPunchHoleNumbersThree),
+    icon(u"*QXPunch",        u"nRight",               564,   kPunchOptionP2),
+    icon(u"*QXPunch",        u"nRight",               567,   kPunchOptionP3TwoHoleFalse),
+    icon(u"*QXPunch",        u"nRight",               564,   kPunchOptionP3TwoHoleTrue),
+    icon(u"*QXPunch",        u"nRight",               576,   kPunchOptionP4ETwoHoleFalse),
+    icon(u"*QXPunch",        u"nRight",               564,   kPunchOptionP4ETwoHoleTrue),
+    icon(u"*QXPunch",        u"nRight",               577,   kPunchOptionP4NE),
+    icon(u"*QXPunch",        u"nRight",               567,   kPunchOptionP23),
+    icon(u"*QXPunch",        u"nRight",               564,   kPunchOptionP24),
+    icon(u"*Slipsheet",      u"True",                 490),                                 // 294-298
     icon(u"*Slipsheet",      u"False",                489),
     icon(u"*Slipsheet",      u"Printed",              490),
     icon(u"*Slipsheet",      u"Blank",                490),
     icon(u"*Slipsheet",      u"SlipsheetDEF",         116),
-    icon(u"*QXHPBlack",      u"True",                 516),                   // 299-301
+    icon(u"*QXHPBlack",      u"True",                 516),                                 // 299-301
     icon(u"*QXHPBlack",      u"False",                517),
     icon(u"*QXHPBlack",      u"QXHPBlackDEF",         116),
-    icon(u"*QXCompression",  u"True",                 498),                   // 302-310
+    icon(u"*QXCompression",  u"True",                 498),                                 // 302-310
     icon(u"*QXCompression",  u"False",                497),
     icon(u"*QXCompression",  u"QXCompressionDEF",     116),
     icon(u"*QXCompression",  u"Speed",                634),
@@ -324,33 +324,33 @@ QX_SECTION("QxIco") constexpr FeatureEntry IconRuleTable[] = {
     icon(u"*QXCompression",  u"NormalQuality",        498),
     icon(u"*QXCompression",  u"Best",                 635),
     icon(u"*QXCompression",  u"BestQuality",          635),
-    icon(u"*QXTrapping",     u"True",                 636),                   // 311-313
+    icon(u"*QXTrapping",     u"True",                 636),                                 // 311-313
     icon(u"*QXTrapping",     u"False",                637),
     icon(u"*QXTrapping",     u"QXTrappingDEF",        116),
-    icon(u"*QXHTScreen",     u"Contone",              638),                   // 314-320
+    icon(u"*QXHTScreen",     u"Contone",              638),                                 // 314-320
     icon(u"*QXHTScreen",     u"Newsprint",            639),
     icon(u"*QXHTScreen",     u"AppDef",               640),
     icon(u"*QXHTScreen",     u"Screen1",              641),
     icon(u"*QXHTScreen",     u"Screen2",              642),
     icon(u"*QXHTScreen",     u"Screen3",              643),
     icon(u"*QXHTScreen",     u"QXHTScreenDEF",        116),
-    icon(u"*QXImageEnhance", u"Off",                  650),                   // 321-322
+    icon(u"*QXImageEnhance", u"Off",                  650),                                 // 321-322
     icon(u"*QXImageEnhance", u"On",                   651),
-    icon(u"*QXEdgeTag",      u"Off",                  650),                   // 323-324
+    icon(u"*QXEdgeTag",      u"Off",                  650),                                 // 323-324
     icon(u"*QXEdgeTag",      u"On",                   651),
-    icon(u"*QXOffset",       u"QXOffsetDEF",          116),                   // 325-327
+    icon(u"*QXOffset",       u"QXOffsetDEF",          116),                                 // 325-327
     icon(u"*QXOffset",       u"No",                   659),
     icon(u"*QXOffset",       u"Yes",                  660),
-    icon(u"*QXRipAndPrint",  u"No",                   661),                   // 328-329
+    icon(u"*QXRipAndPrint",  u"No",                   661),                                 // 328-329
     icon(u"*QXRipAndPrint",  u"True",                 662),
-    icon(u"*QXPrintMaster",  u"QXPrintMasterDEF",     116),                   // 330-332
+    icon(u"*QXPrintMaster",  u"QXPrintMasterDEF",     116),                                 // 330-332
     icon(u"*QXPrintMaster",  u"True",                 663),
     icon(u"*QXPrintMaster",  u"False",                664),
-    icon(u"*QXSeparations",  u"ForcedOff",            665),                   // 333-336
+    icon(u"*QXSeparations",  u"ForcedOff",            665),                                 // 333-336
     icon(u"*QXSeparations",  u"Automatic",            666),
     icon(u"*QXSeparations",  u"1PgAuto",              667),
     icon(u"*QXSeparations",  u"QXSeparationsDEF",     116),
-    icon(u"*QXSharpness",    u"SharpLevel1",          668),                   // 337-352
+    icon(u"*QXSharpness",    u"SharpLevel1",          668),                                 // 337-352
     icon(u"*QXSharpness",    u"Sharpbit",             668),
     icon(u"*QXSharpness",    u"SharpLevel2",          669),
     icon(u"*QXSharpness",    u"SharpLevel3",          670),
@@ -366,48 +366,48 @@ QX_SECTION("QxIco") constexpr FeatureEntry IconRuleTable[] = {
     icon(u"*QXSharpness",    u"Sharpest",             670),
     icon(u"*QXSharpness",    u"None",                 538),
     icon(u"*QXSharpness",    u"QXSharpnessDEF",       116),
-    icon(u"*QXPowerform",    u"True",                 673),                   // 353-355
+    icon(u"*QXPowerform",    u"True",                 673),                                 // 353-355
     icon(u"*QXPowerform",    u"False",                674),
     icon(u"*QXPowerform",    u"QXPowerformDEF",       116),
-    icon(u"*QXGlossAdjust",  u"Standard",             504),                   // 356-359
+    icon(u"*QXGlossAdjust",  u"Standard",             504),                                 // 356-359
     icon(u"*QXGlossAdjust",  u"Matt",                 503),
     icon(u"*QXGlossAdjust",  u"Glossy",               502),
     icon(u"*QXGlossAdjust",  u"QXGlossAdjustDEF",     116),
-    icon(u"*QXImageShift",   u"",                     505),                   // 360
-    icon(u"*QXManualFace",   u"Off",                  508),                   // 361-364
+    icon(u"*QXImageShift",   u"",                     505),                                 // 360
+    icon(u"*QXManualFace",   u"Off",                  508),                                 // 361-364
     icon(u"*QXManualFace",   u"First",                506),
     icon(u"*QXManualFace",   u"Second",               507),
     icon(u"*QXManualFace",   u"QXManualFaceDEF",      116),
-    icon(u"*QXPresentationM",u"True",                 523),                   // 365-367
+    icon(u"*QXPresentationM",u"True",                 523),                                 // 365-367
     icon(u"*QXPresentationM",u"False",                522),
     icon(u"*QXPresentationM",u"QXPresentationMDEF",   116),
-    icon(u"*QXPPTSlide",     u"True",                 512),                   // 368-370
+    icon(u"*QXPPTSlide",     u"True",                 512),                                 // 368-370
     icon(u"*QXPPTSlide",     u"False",                511),
     icon(u"*QXPPTSlide",     u"QXPPTSlideDEF",        116),
-    icon(u"*QXRaster",       u"True",                 527),                   // 371-374
+    icon(u"*QXRaster",       u"True",                 527),                                 // 371-374
     icon(u"*QXRaster",       u"RipNHold",             527),
     icon(u"*QXRaster",       u"False",                526),
     icon(u"*QXRaster",       u"QXRasterDEF",          116),
-    icon(u"*QXSlipsheet",    u"Blank",                490),                   // 375-378
+    icon(u"*QXSlipsheet",    u"Blank",                490),                                 // 375-378
     icon(u"*QXSlipsheet",    u"True",                 490),
     icon(u"*QXSlipsheet",    u"False",                489),
     icon(u"*QXSlipsheet",    u"QXSlipsheetDEF",       116),
-    icon(u"*QXTonerReduce",  u"True",                 532),                   // 379-383
+    icon(u"*QXTonerReduce",  u"True",                 532),                                 // 379-383
     icon(u"*QXTonerReduce",  u"False",                531),
     icon(u"*QXTonerReduce",  u"TRED_ON",              532),
     icon(u"*QXTonerReduce",  u"TRED_OFF",             531),
     icon(u"*QXTonerReduce",  u"QXTonerReduceDEF",     116),
-    icon(u"*QXTranspInterlv",u"Off",                  528),                   // 384-387
+    icon(u"*QXTranspInterlv",u"Off",                  528),                                 // 384-387
     icon(u"*QXTranspInterlv",u"Interleaved",          529),
     icon(u"*QXTranspInterlv",u"PrintInter",           530),
     icon(u"*QXTranspInterlv",u"QXTranspInterlvDEF",   116),
-    icon(u"*QXOverprint",    u"True",                 544),                   // 388-390
+    icon(u"*QXOverprint",    u"True",                 544),                                 // 388-390
     icon(u"*QXOverprint",    u"False",                545),
     icon(u"*QXOverprint",    u"QXOverprintDEF",       116),
-    icon(u"*QXFaceDownPrint",u"True",                 509),                   // 391-393
+    icon(u"*QXFaceDownPrint",u"True",                 509),                                 // 391-393
     icon(u"*QXFaceDownPrint",u"False",                510),
     icon(u"*QXFaceDownPrint",u"QXFaceDownPrintDEF",   116),
-    icon(u"*QXZFold",        u"None",                 428),                   // 394-408
+    icon(u"*QXZFold",        u"None",                 428),                                 // 394-408
     icon(u"*QXZFold",        u"ShiftStack",           428),
     icon(u"*QXZFold",        u"ZFold",                582),
     icon(u"*QXZFold",        u"TriFold",              781),
@@ -415,20 +415,20 @@ QX_SECTION("QxIco") constexpr FeatureEntry IconRuleTable[] = {
     icon(u"*QXZFold",        u"TriFold2",             814),
     icon(u"*QXZFold",        u"GateFold",             816),
     icon(u"*QXZFold",        u"HalfFold",             581),
-    icon(u"*QXZFold",        u"Crease",               624,   Set2),
-    icon(u"*QXZFold",        u"Crease",               624,   Set4),
+    icon(u"*QXZFold",        u"Crease",               624,   kLandscape),
+    icon(u"*QXZFold",        u"Crease",               624,   kRotatedLandscape),
     icon(u"*QXZFold",        u"Crease",               623),
     icon(u"*QXZFold",        u"StapleFold",           593),
     icon(u"*QXZFold",        u"QXZFoldDEF",           116),
     icon(u"*QXZFold",        u"HalfFoldTrim",         817),
     icon(u"*QXZFold",        u"StapleFoldTrim",       818),
-    icon(u"*QXFold",         u"False",                428),                   // 409-429
+    icon(u"*QXFold",         u"False",                428),                                 // 409-429
     icon(u"*QXFold",         u"HalfFold",             581),
     icon(u"*QXFold",         u"TriFold",              781),
     icon(u"*QXFold",         u"GateFold",             816),
     icon(u"*QXFold",         u"Zfold",                582),
-    icon(u"*QXFold",         u"Crease",               624,   Set2),
-    icon(u"*QXFold",         u"Crease",               624,   Set4),
+    icon(u"*QXFold",         u"Crease",               624,   kLandscape),
+    icon(u"*QXFold",         u"Crease",               624,   kRotatedLandscape),
     icon(u"*QXFold",         u"Crease",               623),
     icon(u"*QXFold",         u"None",                 428),
     icon(u"*QXFold",         u"ShiftStack",           428),
@@ -443,15 +443,15 @@ QX_SECTION("QxIco") constexpr FeatureEntry IconRuleTable[] = {
     icon(u"*QXFold",         u"ZfoldLeft",            815),
     icon(u"*QXFold",         u"BkltFold",             791),
     icon(u"*QXFold",         u"BkltFoldStpl",         791),
-    icon(u"*QXTwoRepeat",    u"True",                 591,   Set1),           // 430-437
-    icon(u"*QXTwoRepeat",    u"True",                 592,   Set2),
-    icon(u"*QXTwoRepeat",    u"False",                594,   Set1),
-    icon(u"*QXTwoRepeat",    u"False",                595,   Set2),
-    icon(u"*QXTwoRepeat",    u"True",                 591,   Set3),
-    icon(u"*QXTwoRepeat",    u"True",                 592,   Set4),
-    icon(u"*QXTwoRepeat",    u"False",                594,   Set3),
-    icon(u"*QXTwoRepeat",    u"False",                595,   Set4),
-    icon(u"*QXRIPBooklet",   u"TwoUp",                791),                   // 438-450
+    icon(u"*QXTwoRepeat",    u"True",                 591,   kPortrait),                    // 430-437
+    icon(u"*QXTwoRepeat",    u"True",                 592,   kLandscape),
+    icon(u"*QXTwoRepeat",    u"False",                594,   kPortrait),
+    icon(u"*QXTwoRepeat",    u"False",                595,   kLandscape),
+    icon(u"*QXTwoRepeat",    u"True",                 591,   kRotatedPortrait),
+    icon(u"*QXTwoRepeat",    u"True",                 592,   kRotatedLandscape),
+    icon(u"*QXTwoRepeat",    u"False",                594,   kRotatedPortrait),
+    icon(u"*QXTwoRepeat",    u"False",                595,   kRotatedLandscape),
+    icon(u"*QXRIPBooklet",   u"TwoUp",                791),                                 // 438-450
     icon(u"*QXRIPBooklet",   u"TwoUpRight",           965),
     icon(u"*QXRIPBooklet",   u"Perfect",              962),
     icon(u"*QXRIPBooklet",   u"Double",               963),
@@ -464,22 +464,22 @@ QX_SECTION("QxIco") constexpr FeatureEntry IconRuleTable[] = {
     icon(u"*QXRIPBooklet",   u"PerfectRight",         12198),
     icon(u"*QXRIPBooklet",   u"NestSaddleL",          2199),
     icon(u"*QXRIPBooklet",   u"NestSaddleR",          2200),
-    icon(u"*QXBklt",         u"False",                428),                   // 451-454
+    icon(u"*QXBklt",         u"False",                428),                                 // 451-454
     icon(u"*QXBklt",         u"LeftBinding",          791),
     icon(u"*QXBklt",         u"RightBinding",         965),
     icon(u"*QXBklt",         u"TopBinding",           986),
-    icon(u"*QXCopierBooklet",u"False",                428),                   // 455-461
+    icon(u"*QXCopierBooklet",u"False",                428),                                 // 455-461
     icon(u"*QXCopierBooklet",u"LeftBinding",          791),
     icon(u"*QXCopierBooklet",u"HalfLeftBinding",      791),
     icon(u"*QXCopierBooklet",u"LegalBooklet",         791),
     icon(u"*QXCopierBooklet",u"ReducedLegalBooklet",  791),
     icon(u"*QXCopierBooklet",u"RightBinding",         965),
     icon(u"*QXCopierBooklet",u"HalfRightBinding",     965),
-    icon(u"*QXCentering",    u"Middle",               966,   Set36),          // 462-471
-    icon(u"*QXCentering",    u"Top",                  967,   Set36),
-    icon(u"*QXCentering",    u"Bottom",               968,   Set36),
-    icon(u"*QXCentering",    u"Left",                 969,   Set36),
-    icon(u"*QXCentering",    u"Right",                970,   Set36),
+    icon(u"*QXCentering",    u"Middle",               966,   kNoRipBooklet),                // 462-471
+    icon(u"*QXCentering",    u"Top",                  967,   kNoRipBooklet),
+    icon(u"*QXCentering",    u"Bottom",               968,   kNoRipBooklet),
+    icon(u"*QXCentering",    u"Left",                 969,   kNoRipBooklet),
+    icon(u"*QXCentering",    u"Right",                970,   kNoRipBooklet),
     icon(u"*QXCentering",    u"Middle",               971),
     icon(u"*QXCentering",    u"Top",                  972),
     icon(u"*QXCentering",    u"Bottom",               973),

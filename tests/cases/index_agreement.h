@@ -105,7 +105,7 @@ inline std::span<const MaybeKey> options_for(std::span<const FeatureEntry> rows,
 
 // One request of a dialog lookup with the linear scan's answer: the row it
 // finds, or null.
-struct DialogCase {
+struct DialogAgreementCase {
     int pcl;
     int alternate;
     const MaybeKey* key;
@@ -115,11 +115,11 @@ struct DialogCase {
 
 // Every agreement key asked of each of the four dialog tables, with the
 // options worth asking it with.
-inline const std::vector<DialogCase>& dialog_agreement_cases() {
+inline const std::vector<DialogAgreementCase>& dialog_agreement_cases() {
     static const std::vector<MaybeKey> keys = agreement_keys();
     static const std::vector<MaybeKey> options = agreement_options();
-    static const std::vector<DialogCase> cases = [] {
-        std::vector<DialogCase> out;
+    static const std::vector<DialogAgreementCase> cases = [] {
+        std::vector<DialogAgreementCase> out;
         for (int t = 0; t < 4; ++t) {
             const int pcl = t / 2, alternate = t % 2;
             const auto rows = dialog_table(pcl, alternate);

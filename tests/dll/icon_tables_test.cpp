@@ -2,14 +2,19 @@
 // hands out, read byte by byte at the offsets a host relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <ostream>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "../cases/icon_cases.h"
+#include "../cases/icon_rule_rows.h"
+#include "icon_tables.h"
 #include "loaded_library.h"
 #include "pe_image.h"
 
@@ -60,6 +65,10 @@ struct Pair {
     bool operator<(const Pair& o) const { return keyword != o.keyword ? keyword < o.keyword : option < o.option; }
     bool operator==(const Pair&) const = default;
 };
+
+void PrintTo(const Pair& p, std::ostream* os) {
+    *os << testing::PrintToString(p.keyword) << "=" << testing::PrintToString(p.option);
+}
 
 // Row n of a table, read the way a host reads it.
 struct Row {
@@ -117,8 +126,8 @@ TEST(DllIconTables, ChoosesTheTableForAnyLeadingArguments) {
     ASSERT_NE(icons.get, nullptr);
     const Choice rules = icons.choose(u"*QXOutputOrder");
     const Choice new_rules = icons.choose(u"*QXPunchEdge");
-    ASSERT_EQ(rules.count, 472);
-    ASSERT_EQ(new_rules.count, 92);
+    ASSERT_EQ(rules.count, qx::kIconRuleRows);
+    ASSERT_EQ(new_rules.count, qx::kNewIconRuleRows);
     EXPECT_EQ(Row(rules.table, 0).keyword.text, u"*QXOutputOrder");
     EXPECT_EQ(Row(new_rules.table, 0).keyword.text, u"*QXPunchEdge");
 
@@ -211,6 +220,45 @@ TEST(DllIconTables, FirstAndLastRows) {
     for (std::size_t i = 0; i < kField; ++i) EXPECT_EQ(load<char16_t>(shift.at + 130 + 2 * i), u'\0');
 }
 
+// Every row that the DLL hands out against the list of the rows that the
+// unit tests hold the core's tables to (RowLayout checks the fixed fields).
+TEST(DllIconTables, RowsMatchTheListOfRows) {
+    const IconTables icons;
+    ASSERT_NE(icons.get, nullptr);
+    struct Listed {
+        const char16_t* keyword;
+        std::span<const qx::cases::IconRuleRow> expect;
+    };
+    const Listed both[] = {{u"*QXOutputOrder", qx::cases::kIconRuleTableRows},
+                           {u"*QXPunchEdge", qx::cases::kNewIconRuleTableRows}};
+    constexpr int kShownRows = 10;  // an inserted row would make every later one differ
+    for (const Listed& t : both) {
+        const Choice c = icons.choose(t.keyword);
+        SCOPED_TRACE(shown(t.keyword));
+        EXPECT_EQ(c.count, t.expect.size());
+        int differing = 0;
+        for (std::size_t n = 0; n < std::min<std::size_t>(c.count, t.expect.size()) && differing < kShownRows; ++n) {
+            const qx::cases::IconRuleRow& e = t.expect[n];
+            SCOPED_TRACE(testing::Message() << "row " << n << " " << shown(e.keyword) << " " << shown(e.option));
+            const Row row(c.table, n);
+            std::vector<Pair> want, got;
+            for (const auto& pair : e.pairs) {
+                if (pair.keyword != nullptr) want.push_back({pair.keyword, pair.option});
+            }
+            for (std::size_t k = 0; k < row.value && k < 2 && row.conditions != nullptr; ++k) got.push_back(row.pair(k));
+            EXPECT_EQ(row.keyword.text, e.keyword);
+            EXPECT_EQ(row.option.text, e.option);
+            EXPECT_EQ(row.icon, e.icon);
+            EXPECT_EQ(row.value, want.size());
+            EXPECT_EQ(got, want);
+            if (row.keyword.text != e.keyword || row.option.text != e.option || row.icon != e.icon ||
+                row.value != want.size() || got != want) {
+                ++differing;
+            }
+        }
+    }
+}
+
 // Rows with the same pairs point to one array, in either table; rows with
 // other pairs point elsewhere.
 TEST(DllIconTables, ConditionSetsAreShared) {
@@ -219,9 +267,10 @@ TEST(DllIconTables, ConditionSetsAreShared) {
     std::map<std::vector<Pair>, std::set<const unsigned char*>> addresses;
     std::size_t across_tables = 0;
     std::map<const unsigned char*, int> tables_of;
-    for (const auto& [table, count] : {std::pair{icons.rules(), 472}, std::pair{icons.new_rules(), 92}}) {
+    for (const auto& [table, count] : {std::pair{icons.rules(), qx::kIconRuleRows},
+                                       std::pair{icons.new_rules(), qx::kNewIconRuleRows}}) {
         const int bit = table == icons.rules() ? 1 : 2;
-        for (int n = 0; n < count; ++n) {
+        for (std::size_t n = 0; n < count; ++n) {
             const Row row(table, n);
             if (row.value == 0) continue;
             std::vector<Pair> pairs;
@@ -257,10 +306,11 @@ TEST(DllIconTables, SectionsOfTheLoadedImage) {
     struct Expect {
         const char* name;
         const FeatureEntry* table;
-        DWORD size;
+        std::size_t size;
     };
-    // 472 and 92 rows of 280 bytes, nothing else.
-    const Expect expect[] = {{"QxIco", icons.rules(), 132160}, {"QxIcoNew", icons.new_rules(), 25760}};
+    // The rows of 280 bytes, nothing else.
+    const Expect expect[] = {{"QxIco", icons.rules(), qx::kIconRuleRows * kRowSize},
+                             {"QxIcoNew", icons.new_rules(), qx::kNewIconRuleRows * kRowSize}};
     for (const Expect& e : expect) {
         SCOPED_TRACE(e.name);
         const IMAGE_SECTION_HEADER* found = nullptr;
@@ -283,8 +333,8 @@ TEST(DllIconTables, SectionsOfTheLoadedImage) {
         EXPECT_FALSE(flags & IMAGE_SCN_CNT_CODE);
     }
     for (const FeatureEntry* table : {icons.rules(), icons.new_rules()}) {
-        const int count = table == icons.rules() ? 472 : 92;
-        for (int n = 0; n < count; ++n) {
+        const std::size_t count = table == icons.rules() ? qx::kIconRuleRows : qx::kNewIconRuleRows;
+        for (std::size_t n = 0; n < count; ++n) {
             const Row row(table, n);
             if (row.conditions == nullptr) continue;
             const auto rva = static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(row.conditions) - base);

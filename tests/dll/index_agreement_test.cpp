@@ -42,7 +42,7 @@ TEST(DllIndexAgreement, DialogAnswersAreTheScans) {
     auto location = resolve<QX_PFN_GetDlgLocation>("GetDlgLocation");
     auto flags = resolve<QX_PFN_GetDlgFlags>("GetDlgFlags");
     ASSERT_TRUE(resource && location && flags);
-    for (const qx::cases::DialogCase& c : qx::cases::dialog_agreement_cases()) {
+    for (const qx::cases::DialogAgreementCase& c : qx::cases::dialog_agreement_cases()) {
         const qx::FeatureEntry* row = c.expected;
         const wchar_t* key = wide(*c.key);
         const wchar_t* option = wide(*c.option);

@@ -22,10 +22,10 @@ TEST(IconLookup, ChoosesTheTableThatHoldsTheKeyword) {
         const auto table = qx::icon_resource_table(c.keyword);
         if (c.table == IconTable::IconRules) {
             EXPECT_EQ(table.data(), qx::IconRuleTable);
-            EXPECT_EQ(table.size(), 472u);
+            EXPECT_EQ(table.size(), qx::kIconRuleRows);
         } else {
             EXPECT_EQ(table.data(), qx::NewIconRuleTable);
-            EXPECT_EQ(table.size(), 92u);
+            EXPECT_EQ(table.size(), qx::kNewIconRuleRows);
         }
     }
 }

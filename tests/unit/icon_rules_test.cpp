@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <map>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "../cases/icon_cases.h"
+#include "../cases/icon_rule_rows.h"
 #include "condition_sets.h"
 #include "icon_tables.h"
 #include "picture_ids.h"
@@ -26,22 +28,54 @@ namespace {
 using qx::FeatureCondition;
 using qx::FeatureEntry;
 
-// The condition sets by number: Sets[n] is icon_sets::Set<n>.
-const std::span<const FeatureCondition> kSets[] = {
-    {},
-    qx::icon_sets::Set1,  qx::icon_sets::Set2,  qx::icon_sets::Set3,  qx::icon_sets::Set4,
-    qx::icon_sets::Set5,  qx::icon_sets::Set6,  qx::icon_sets::Set7,  qx::icon_sets::Set8,
-    qx::icon_sets::Set9,  qx::icon_sets::Set10, qx::icon_sets::Set11, qx::icon_sets::Set12,
-    qx::icon_sets::Set13, qx::icon_sets::Set14, qx::icon_sets::Set15, qx::icon_sets::Set16,
-    qx::icon_sets::Set17, qx::icon_sets::Set18, qx::icon_sets::Set19, qx::icon_sets::Set20,
-    qx::icon_sets::Set21, qx::icon_sets::Set22, qx::icon_sets::Set23, qx::icon_sets::Set24,
-    qx::icon_sets::Set25, qx::icon_sets::Set26, qx::icon_sets::Set27, qx::icon_sets::Set28,
-    qx::icon_sets::Set29, qx::icon_sets::Set30, qx::icon_sets::Set31, qx::icon_sets::Set32,
-    qx::icon_sets::Set33, qx::icon_sets::Set34, qx::icon_sets::Set35, qx::icon_sets::Set36,
-    qx::icon_sets::Set37, qx::icon_sets::Set38,
+// Every condition set by name, in the order they are stored.
+struct NamedSet {
+    const char* name;
+    std::span<const FeatureCondition> pairs;
 };
-constexpr int kSetCount = 38;
-constexpr int kUnknownSet = -1;
+#define QX_SET(name) NamedSet{#name, qx::icon_sets::name}
+const NamedSet kSets[] = {
+    QX_SET(kPortrait),
+    QX_SET(kLandscape),
+    QX_SET(kRotatedPortrait),
+    QX_SET(kRotatedLandscape),
+    QX_SET(kFaceDown),
+    QX_SET(kNotFaceDown),
+    QX_SET(kReverseOrder),
+    QX_SET(kPunchOptionP2),
+    QX_SET(kPunchOptionP3TwoHoleFalse),
+    QX_SET(kPunchOptionP4E),
+    QX_SET(kPunchOptionP3TwoHoleTrue),
+    QX_SET(kPunchOptionP4ETwoHoleFalse),
+    QX_SET(kPunchOptionP4ETwoHoleTrue),
+    QX_SET(kPunchOptionP4NE),
+    QX_SET(kPunchOptionP23),
+    QX_SET(kPunchOptionP24),
+    QX_SET(kPunchHoleNumbersThree),
+    QX_SET(kPunchHoleNumbersTwo),
+    QX_SET(kPunchHoleNumbersType4h),
+    QX_SET(kPunchHoleNumbersType3h),
+    QX_SET(kPunchHoleNumNone),
+    QX_SET(kPunchHoleNumTwo),
+    QX_SET(kPunchHoleNumThree),
+    QX_SET(kPunchHoleNumFour),
+    QX_SET(kPunchHoleNumType4h),
+    QX_SET(kPunchHoleNumType3h),
+    QX_SET(kPunchHoleTypeNone),
+    QX_SET(kPunchHoleTypeR2),
+    QX_SET(kPunchHoleTypeR3),
+    QX_SET(kPunchHoleTypeR4),
+    QX_SET(kPunchHoleTypeR4mSwedish),
+    QX_SET(kPunchHoleType2Even),
+    QX_SET(kPunchHoleType3Even),
+    QX_SET(kPunchHoleType4Even),
+    QX_SET(kPunchHoleType4Grouped),
+    QX_SET(kNoRipBooklet),
+    QX_SET(kTwoUpPortrait),
+    QX_SET(kTwoUpOrientationPortrait),
+};
+#undef QX_SET
+const NamedSet kUnknownSet{"a set not listed here", {}};
 
 std::string ascii(const char16_t* text) {
     std::string s;
@@ -49,16 +83,18 @@ std::string ascii(const char16_t* text) {
     return s;
 }
 
-// One row as the checks see it: `set` is 0 without conditions, else the
-// number of the set that `conditions` and `value` together name.
+// One row as the checks see it: `set` is null without conditions, else the
+// set that `conditions` and `value` together name.
 struct Rule {
     int row;
     std::string keyword;
     std::string option;
     unsigned icon;
-    int set;
+    const NamedSet* set;
 
-    bool conditional() const { return set != 0; }
+    bool conditional() const { return set != nullptr; }
+    bool under(std::span<const FeatureCondition> pairs) const { return set != nullptr && set->pairs.data() == pairs.data(); }
+    const char* set_name() const { return set != nullptr ? set->name : "no set"; }
     std::pair<std::string, std::string> key() const { return {keyword, option}; }
 };
 
@@ -67,12 +103,12 @@ struct Table {
     std::vector<Rule> rules;
 };
 
-int set_of(const FeatureEntry& e) {
-    if (e.conditions == nullptr && e.value == 0) return 0;
-    for (int n = 1; n <= kSetCount; ++n) {
-        if (e.conditions == kSets[n].data() && e.value == kSets[n].size()) return n;
+const NamedSet* set_of(const FeatureEntry& e) {
+    if (e.conditions == nullptr && e.value == 0) return nullptr;
+    for (const NamedSet& s : kSets) {
+        if (e.conditions == s.pairs.data() && e.value == s.pairs.size()) return &s;
     }
-    return kUnknownSet;
+    return &kUnknownSet;
 }
 
 Table read(const char* name, std::span<const FeatureEntry> rows) {
@@ -118,8 +154,8 @@ TEST(IconRules, RowKeywordAndConditionCounts) {
         std::size_t by_pairs[3];            // rows with 0, 1 and 2 pairs
     };
     const Expect expect[] = {
-        {qx::IconRuleTable, 472, ascii_list(qx::cases::kIconRuleKeywords), {318, 135, 19}},
-        {qx::NewIconRuleTable, 92, ascii_list(qx::cases::kNewIconRuleKeywords), {22, 70, 0}},
+        {qx::IconRuleTable, qx::kIconRuleRows, ascii_list(qx::cases::kIconRuleKeywords), {318, 135, 19}},
+        {qx::NewIconRuleTable, qx::kNewIconRuleRows, ascii_list(qx::cases::kNewIconRuleKeywords), {22, 70, 0}},
     };
     std::set<std::string> seen;
     for (int i = 0; i < 2; ++i) {
@@ -131,8 +167,8 @@ TEST(IconRules, RowKeywordAndConditionCounts) {
         for (const auto& k : keywords) EXPECT_TRUE(seen.insert(k).second) << k << " stands in both tables";
         std::size_t by_pairs[3] = {};
         for (const Rule& r : t.rules) {
-            ASSERT_NE(r.set, kUnknownSet) << "row " << r.row << " points to no condition set";
-            ++by_pairs[kSets[r.set].size()];
+            ASSERT_NE(r.set, &kUnknownSet) << "row " << r.row << " points to no condition set";
+            ++by_pairs[r.conditional() ? r.set->pairs.size() : 0];
         }
         EXPECT_EQ(std::vector(by_pairs, by_pairs + 3), std::vector(expect[i].by_pairs, expect[i].by_pairs + 3));
     }
@@ -170,20 +206,61 @@ TEST(IconRules, RowsOfAKeywordStandTogether) {
 }
 
 TEST(IconRules, RowsPerConditionSet) {
-    // Rows that carry each set, in IconRuleTable and in NewIconRuleTable.
-    const int expect[kSetCount + 1][2] = {
-        {0, 0},   {20, 4}, {18, 4}, {20, 4}, {18, 4}, {2, 0}, {3, 0}, {10, 4}, {3, 0}, {3, 0},  // 1-9
-        {3, 0},   {3, 0},  {3, 0},  {3, 0},  {3, 0},  {3, 0}, {3, 0}, {5, 0},  {3, 0}, {3, 0},  // 10-19
-        {3, 0},   {0, 4},  {3, 4},  {3, 4},  {3, 4},  {3, 0}, {3, 3}, {0, 4},  {0, 4}, {0, 4},  // 20-29
-        {0, 4},   {0, 3},  {0, 3},  {0, 3},  {0, 3},  {0, 3}, {5, 0}, {1, 0},  {1, 0},          // 30-38
+    using namespace qx::icon_sets;
+    struct Expect {
+        std::span<const FeatureCondition> set;
+        int rows[2];  // rows that carry it in IconRuleTable and in NewIconRuleTable
     };
-    for (int i = 0; i < 2; ++i) {
-        const Table& t = tables()[i];
-        int count[kSetCount + 1] = {};
-        for (const Rule& r : t.rules) {
-            if (r.set > 0) ++count[r.set];
+    const Expect expect[] = {
+        {kPortrait, {20, 4}},
+        {kLandscape, {18, 4}},
+        {kRotatedPortrait, {20, 4}},
+        {kRotatedLandscape, {18, 4}},
+        {kFaceDown, {2, 0}},
+        {kNotFaceDown, {3, 0}},
+        {kReverseOrder, {10, 4}},
+        {kPunchOptionP2, {3, 0}},
+        {kPunchOptionP3TwoHoleFalse, {3, 0}},
+        {kPunchOptionP4E, {3, 0}},
+        {kPunchOptionP3TwoHoleTrue, {3, 0}},
+        {kPunchOptionP4ETwoHoleFalse, {3, 0}},
+        {kPunchOptionP4ETwoHoleTrue, {3, 0}},
+        {kPunchOptionP4NE, {3, 0}},
+        {kPunchOptionP23, {3, 0}},
+        {kPunchOptionP24, {3, 0}},
+        {kPunchHoleNumbersThree, {5, 0}},
+        {kPunchHoleNumbersTwo, {3, 0}},
+        {kPunchHoleNumbersType4h, {3, 0}},
+        {kPunchHoleNumbersType3h, {3, 0}},
+        {kPunchHoleNumNone, {0, 4}},
+        {kPunchHoleNumTwo, {3, 4}},
+        {kPunchHoleNumThree, {3, 4}},
+        {kPunchHoleNumFour, {3, 4}},
+        {kPunchHoleNumType4h, {3, 0}},
+        {kPunchHoleNumType3h, {3, 3}},
+        {kPunchHoleTypeNone, {0, 4}},
+        {kPunchHoleTypeR2, {0, 4}},
+        {kPunchHoleTypeR3, {0, 4}},
+        {kPunchHoleTypeR4, {0, 4}},
+        {kPunchHoleTypeR4mSwedish, {0, 3}},
+        {kPunchHoleType2Even, {0, 3}},
+        {kPunchHoleType3Even, {0, 3}},
+        {kPunchHoleType4Even, {0, 3}},
+        {kPunchHoleType4Grouped, {0, 3}},
+        {kNoRipBooklet, {5, 0}},
+        {kTwoUpPortrait, {1, 0}},
+        {kTwoUpOrientationPortrait, {1, 0}},
+    };
+    ASSERT_EQ(std::size(expect), std::size(kSets));
+    for (std::size_t k = 0; k < std::size(kSets); ++k) {
+        SCOPED_TRACE(kSets[k].name);
+        ASSERT_EQ(expect[k].set.data(), kSets[k].pairs.data()) << "expected in the order of kSets";
+        for (int i = 0; i < 2; ++i) {
+            const Table& t = tables()[i];
+            const auto count = std::count_if(t.rules.begin(), t.rules.end(),
+                                             [&](const Rule& r) { return r.under(kSets[k].pairs); });
+            EXPECT_EQ(count, expect[k].rows[i]) << t.name;
         }
-        for (int n = 1; n <= kSetCount; ++n) EXPECT_EQ(count[n], expect[n][i]) << t.name << " set " << n;
     }
 }
 
@@ -192,15 +269,15 @@ TEST(IconRules, RowsPerConditionSet) {
 TEST(IconRules, ConditionSetsAreDistinctAndNameTwelveKeywords) {
     std::set<std::vector<std::pair<std::string, std::string>>> contents;
     std::set<std::string> pair_keywords;
-    for (int n = 1; n <= kSetCount; ++n) {
+    for (const NamedSet& s : kSets) {
         std::vector<std::pair<std::string, std::string>> pairs;
-        for (const FeatureCondition& c : kSets[n]) {
+        for (const FeatureCondition& c : s.pairs) {
             pairs.emplace_back(ascii(c.keyword), ascii(c.option));
             pair_keywords.insert(ascii(c.keyword));
-            EXPECT_EQ(c.keyword[0], u'*') << "set " << n;
-            EXPECT_NE(c.option[0], u'\0') << "set " << n;
+            EXPECT_EQ(c.keyword[0], u'*') << s.name;
+            EXPECT_NE(c.option[0], u'\0') << s.name;
         }
-        EXPECT_TRUE(contents.insert(pairs).second) << "set " << n << " repeats another set";
+        EXPECT_TRUE(contents.insert(pairs).second) << s.name << " repeats another set";
     }
     EXPECT_EQ(pair_keywords.size(), 12u);
     std::set<std::string> with_rows;
@@ -210,6 +287,20 @@ TEST(IconRules, ConditionSetsAreDistinctAndNameTwelveKeywords) {
         }
     }
     EXPECT_EQ(with_rows, (std::set<std::string>{"*QXOutputOrder", "*QXFaceDownPrint", "*QXRIPBooklet"}));
+}
+
+// The sets listed above are every set the store holds, one after the other
+// (so the checks of every set reach them all).
+TEST(IconRules, TheListedSetsFillTheStore) {
+    const auto* store = reinterpret_cast<const unsigned char*>(&qx::icon_sets::kConditionSets);
+    constexpr std::size_t align = alignof(qx::icon_sets::ConditionSets);
+    std::size_t end = 0;
+    for (const NamedSet& s : kSets) {
+        const auto* at = reinterpret_cast<const unsigned char*>(s.pairs.data());
+        EXPECT_EQ(at - store, static_cast<std::ptrdiff_t>((end + align - 1) / align * align)) << s.name;
+        end = static_cast<std::size_t>(at - store) + s.pairs.size_bytes();
+    }
+    EXPECT_EQ((end + align - 1) / align * align, sizeof(qx::icon_sets::ConditionSets));
 }
 
 // A default option is the keyword's name and "DEF"; its row gives icon 116,
@@ -327,44 +418,52 @@ TEST(IconRules, OneRepeatedRow) {
 // Under the orientation sets a rotated orientation gives the icon of the
 // unrotated one, except for the two tumble options of "*Duplex".
 TEST(IconRules, RotatedOrientationsGiveTheSameIcons) {
+    using namespace qx::icon_sets;
     using Key = std::pair<std::string, std::string>;
+    using Sets = std::set<std::string>;
+    const Sets portraits = {"kPortrait", "kRotatedPortrait"};
+    const Sets landscapes = {"kLandscape", "kRotatedLandscape"};
+    Sets all = portraits;
+    all.insert(landscapes.begin(), landscapes.end());
     const std::set<Key> portraits_only = {{"*QXStapler", "2LongEdge"}, {"*QXStapler", "2ShortEdge"},
                                           {"*QXPunch", "LongEdge"},    {"*QXPunch", "ShortEdge"}};
     const std::set<Key> landscapes_only = {{"*QXZFold", "Crease"}, {"*QXFold", "Crease"}};
-    const std::map<Key, std::pair<unsigned, unsigned>> exception = {  // icon under sets 1 and 3
+    const std::map<Key, std::pair<unsigned, unsigned>> exception = {  // icon when portrait, when rotated portrait
         {{"*Duplex", "DuplexNoTumble"}, {464, 465}},
         {{"*Duplex", "DuplexTumble"}, {465, 464}}};
     std::size_t exceptions_seen = 0;
     for (int i = 0; i < 2; ++i) {
         const Table& t = tables()[i];
         SCOPED_TRACE(t.name);
-        std::map<Key, std::map<int, std::vector<unsigned>>> groups;
+        std::map<Key, std::map<std::string, std::vector<unsigned>>> groups;
         for (const Rule& r : t.rules) {
-            if (r.set >= 1 && r.set <= 4) groups[r.key()][r.set].push_back(r.icon);
+            if (r.under(kPortrait) || r.under(kLandscape) || r.under(kRotatedPortrait) || r.under(kRotatedLandscape)) {
+                groups[r.key()][r.set->name].push_back(r.icon);
+            }
         }
         for (const auto& [key, by_set] : groups) {
             SCOPED_TRACE(key.first + " " + key.second);
-            std::set<int> sets;
+            Sets sets;
             for (const auto& [set, icons] : by_set) {
                 sets.insert(set);
-                EXPECT_EQ(icons.size(), 1u) << "set " << set;
+                EXPECT_EQ(icons.size(), 1u) << set;
             }
             if (portraits_only.count(key) != 0) {
-                EXPECT_EQ(sets, (std::set<int>{1, 3}));
+                EXPECT_EQ(sets, portraits);
             } else if (landscapes_only.count(key) != 0) {
-                EXPECT_EQ(sets, (std::set<int>{2, 4}));
+                EXPECT_EQ(sets, landscapes);
             } else {
-                EXPECT_EQ(sets, (std::set<int>{1, 2, 3, 4}));
+                EXPECT_EQ(sets, all);
             }
-            auto icon = [&](int set) { return by_set.count(set) ? by_set.at(set).front() : 0u; };
+            auto icon = [&](const std::string& set) { return by_set.count(set) ? by_set.at(set).front() : 0u; };
             if (i == 1 && exception.count(key) != 0) {
                 ++exceptions_seen;
-                EXPECT_EQ(std::make_pair(icon(1), icon(3)), exception.at(key));
-                EXPECT_EQ(icon(2), icon(4));
+                EXPECT_EQ(std::make_pair(icon("kPortrait"), icon("kRotatedPortrait")), exception.at(key));
+                EXPECT_EQ(icon("kLandscape"), icon("kRotatedLandscape"));
                 continue;
             }
-            EXPECT_EQ(icon(1), icon(3));
-            EXPECT_EQ(icon(2), icon(4));
+            EXPECT_EQ(icon("kPortrait"), icon("kRotatedPortrait"));
+            EXPECT_EQ(icon("kLandscape"), icon("kRotatedLandscape"));
         }
     }
     EXPECT_EQ(exceptions_seen, exception.size());
@@ -375,15 +474,24 @@ TEST(IconRules, PunchingFollowsOneMatrix) {
     enum Pattern { Two, Three, FourE, FourNE, NoHoles, Unknown };
     enum Edge { Left, Top, Right };
     const unsigned matrix[5][3] = {{570, 565, 564}, {566, 568, 567}, {579, 578, 576}, {575, 574, 577}, {428, 428, 428}};
-    auto pattern_of_set = [](int set) {
-        switch (set) {
-            case 8: case 11: case 13: case 16: case 18: case 22: case 28: case 32: return Two;
-            case 9: case 15: case 17: case 20: case 23: case 26: case 29: case 33: return Three;
-            case 10: case 12: case 19: case 24: case 25: case 30: case 34: return FourE;
-            case 14: case 31: case 35: return FourNE;
-            case 21: case 27: return NoHoles;
-            default: return Unknown;
+    using namespace qx::icon_sets;
+    const std::pair<Pattern, std::vector<std::span<const FeatureCondition>>> sets_of_pattern[] = {
+        {Two, {kPunchOptionP2, kPunchOptionP3TwoHoleTrue, kPunchOptionP4ETwoHoleTrue, kPunchOptionP24,
+               kPunchHoleNumbersTwo, kPunchHoleNumTwo, kPunchHoleTypeR2, kPunchHoleType2Even}},
+        {Three, {kPunchOptionP3TwoHoleFalse, kPunchOptionP23, kPunchHoleNumbersThree, kPunchHoleNumbersType3h,
+                 kPunchHoleNumThree, kPunchHoleNumType3h, kPunchHoleTypeR3, kPunchHoleType3Even}},
+        {FourE, {kPunchOptionP4E, kPunchOptionP4ETwoHoleFalse, kPunchHoleNumbersType4h, kPunchHoleNumFour,
+                 kPunchHoleNumType4h, kPunchHoleTypeR4, kPunchHoleType4Even}},
+        {FourNE, {kPunchOptionP4NE, kPunchHoleTypeR4mSwedish, kPunchHoleType4Grouped}},
+        {NoHoles, {kPunchHoleNumNone, kPunchHoleTypeNone}},
+    };
+    auto pattern_of_set = [&](const Rule& r) {
+        for (const auto& [pattern, sets] : sets_of_pattern) {
+            for (std::span<const FeatureCondition> set : sets) {
+                if (r.under(set)) return pattern;
+            }
         }
+        return Unknown;
     };
     std::size_t checked = 0;
     for (const Table& t : tables()) {
@@ -399,12 +507,12 @@ TEST(IconRules, PunchingFollowsOneMatrix) {
             if (o == "LongEdge" || o == "ShortEdge") {
                 ASSERT_EQ(r.keyword, "*QXPunch");
                 const bool longEdge = o == "LongEdge";
-                if (r.set == 1 || r.set == 3) {
+                if (r.under(kPortrait) || r.under(kRotatedPortrait)) {
                     EXPECT_EQ(r.icon, longEdge ? matrix[Two][Left] : matrix[Two][Top]);
-                } else if (r.set == 17) {
+                } else if (r.under(kPunchHoleNumbersThree)) {
                     EXPECT_EQ(r.icon, longEdge ? matrix[Three][Left] : matrix[Three][Top]);
                 } else {
-                    EXPECT_EQ(r.set, 0);
+                    EXPECT_FALSE(r.conditional()) << r.set_name();
                     EXPECT_EQ(r.icon, longEdge ? matrix[Two][Top] : matrix[Two][Left]);
                 }
                 continue;
@@ -423,14 +531,14 @@ TEST(IconRules, PunchingFollowsOneMatrix) {
             } else if (o.rfind("2", 0) == 0) {
                 pattern = Two;
             } else if (r.conditional()) {
-                pattern = pattern_of_set(r.set);
+                pattern = pattern_of_set(r);
             } else {
                 pattern = r.keyword == "*QXPunch" ? Two : Three;
             }
             if (o.rfind("n", 0) == 0) {
                 EXPECT_TRUE(r.conditional());
             }
-            ASSERT_NE(pattern, Unknown) << "set " << r.set;
+            ASSERT_NE(pattern, Unknown) << r.set_name();
             EXPECT_EQ(r.icon, matrix[pattern][edge]);
         }
     }
@@ -440,6 +548,7 @@ TEST(IconRules, PunchingFollowsOneMatrix) {
 // Icon 428, the empty tray, stands for no stapling, punching, folding or
 // booklet, and for nothing else.
 TEST(IconRules, EmptyIconRows) {
+    using namespace qx::icon_sets;
     const std::set<std::pair<std::string, std::string>> expect = {
         {"*QXStapler", "None"}, {"*QXStapler", "False"},    {"*QXStapler", "Off"},   {"*QXStapleSetup", "None"},
         {"*QXPunch", "None"},   {"*QXZFold", "None"},       {"*QXZFold", "ShiftStack"}, {"*QXFold", "False"},
@@ -449,7 +558,7 @@ TEST(IconRules, EmptyIconRows) {
     std::set<std::pair<std::string, std::string>> seen;
     for (const Table& t : tables()) {
         for (const Rule& r : t.rules) {
-            const bool no_holes = r.keyword == "*QXPunchEdge" && (r.option == "None" || r.set == 21 || r.set == 27);
+            const bool no_holes = r.keyword == "*QXPunchEdge" && (r.option == "None" || r.under(kPunchHoleNumNone) || r.under(kPunchHoleTypeNone));
             EXPECT_EQ(r.icon == 428, no_holes || expect.count(r.key()) != 0) << t.name << " row " << r.row;
             if (r.icon == 428 && !no_holes) seen.insert(r.key());
         }
@@ -459,14 +568,15 @@ TEST(IconRules, EmptyIconRows) {
 
 // Face-down delivery swaps the icons of forward and reverse output.
 TEST(IconRules, OutputOrderIcons) {
+    using namespace qx::icon_sets;
     struct Expect {
         const char* keyword;
-        int set;
+        std::span<const FeatureCondition> set;
         std::map<std::string, unsigned> conditional;
     };
     const Expect expect[] = {
-        {"*QXOutputOrder", 6, {{"Normal", 557}, {"Forward", 557}, {"Reverse", 558}}},
-        {"*QXOutputFeed", 5, {{"Forward", 557}, {"Reverse", 558}}},
+        {"*QXOutputOrder", kNotFaceDown, {{"Normal", 557}, {"Forward", 557}, {"Reverse", 558}}},
+        {"*QXOutputFeed", kFaceDown, {{"Forward", 557}, {"Reverse", 558}}},
     };
     for (const Expect& e : expect) {
         std::map<std::string, unsigned> conditional, plain;
@@ -474,7 +584,7 @@ TEST(IconRules, OutputOrderIcons) {
             for (const Rule& r : t.rules) {
                 if (r.keyword != e.keyword || r.icon == 116) continue;
                 if (r.conditional()) {
-                    EXPECT_EQ(r.set, e.set) << e.keyword;
+                    EXPECT_TRUE(r.under(e.set)) << e.keyword << " " << r.set_name();
                     EXPECT_TRUE(conditional.emplace(r.option, r.icon).second) << e.keyword << " " << r.option;
                 } else {
                     EXPECT_TRUE(plain.emplace(r.option, r.icon).second) << e.keyword << " " << r.option;
@@ -499,7 +609,7 @@ TEST(IconRules, ReverseOrderIcons) {
     for (const Table& t : tables()) {
         std::set<std::pair<std::string, std::string>> reversed;
         for (const Rule& r : t.rules) {
-            if (r.set != 7) continue;
+            if (!r.under(qx::icon_sets::kReverseOrder)) continue;
             ++reverse_rows;
             reversed.insert(r.key());
             ASSERT_EQ(icons.count(r.option), 1u) << t.name << " row " << r.row;
@@ -520,15 +630,16 @@ TEST(IconRules, ReverseOrderIcons) {
 
 TEST(IconRules, CenteringIcons) {
     const std::string options[] = {"Middle", "Top", "Bottom", "Left", "Right"};
-    std::map<std::pair<int, std::string>, unsigned> seen;
+    std::map<std::pair<bool, std::string>, unsigned> seen;
     for (const Table& t : tables()) {
         for (const Rule& r : t.rules) {
             if (r.keyword != "*QXCentering") continue;
             const auto at = std::find(std::begin(options), std::end(options), r.option) - std::begin(options);
             ASSERT_LT(at, 5) << r.option;
-            EXPECT_TRUE(r.set == 36 || r.set == 0) << r.option;
-            EXPECT_EQ(r.icon, (r.set == 36 ? 966u : 971u) + at) << r.option;
-            EXPECT_TRUE(seen.emplace(std::make_pair(r.set, r.option), r.icon).second) << r.option;
+            const bool no_booklet = r.under(qx::icon_sets::kNoRipBooklet);
+            EXPECT_TRUE(no_booklet || !r.conditional()) << r.option << " " << r.set_name();
+            EXPECT_EQ(r.icon, (no_booklet ? 966u : 971u) + at) << r.option;
+            EXPECT_TRUE(seen.emplace(std::make_pair(no_booklet, r.option), r.icon).second) << r.option;
         }
     }
     EXPECT_EQ(seen.size(), 10u);
@@ -565,36 +676,97 @@ TEST(IconRules, OneEmptyOption) {
 
 // The checks above catch most slips, but not every one: an icon exchanged for
 // another that the tables use, an option mistyped in a row that no regularity
-// governs, two neighbouring rows exchanged. So the rows as a whole are also
-// reduced to one number: the 64-bit FNV-1a hash of the text that writes each
-// row, in row order, as its keyword, option and icon and then each pair of its
-// conditions as keyword=option, tab-separated, ending in a line feed.
-//
-// A deliberate change of the rules changes it: recompute it from the list of
-// rules with the same recipe, and make sure the checks above still hold.
-std::string rules_text(const Table& t) {
-    std::string text;
-    for (const Rule& r : t.rules) {
-        text += r.keyword + '\t' + r.option + '\t' + std::to_string(r.icon);
-        if (r.set > 0) {
-            for (const FeatureCondition& c : kSets[r.set]) text += '\t' + ascii(c.keyword) + '=' + ascii(c.option);
+// governs, two neighbouring rows exchanged. So every field of every row is
+// also held to the list of the rows in ../cases/icon_rule_rows.h; a failure
+// names the row and shows it as the list writes it. A deliberate change of the
+// rules is written there too, and the checks above must still hold.
+
+// A row's text as the list writes it (without the columns' padding): keyword,
+// option, icon and its pairs.
+std::string listed(const char16_t* text) {
+    std::string s = "u\"";
+    for (; *text != u'\0'; ++text) {
+        if (*text >= 0x20 && *text < 0x7f) {
+            s += static_cast<char>(*text);
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(*text));
+            s += escaped;
         }
-        text += '\n';
     }
-    return text;
+    s += '"';
+    return s;
 }
 
-std::uint64_t fnv1a(const std::string& text) {
-    std::uint64_t h = 0xcbf29ce484222325u;
-    for (unsigned char c : text) h = (h ^ c) * 0x100000001b3u;
-    return h;
+std::string listed(const char16_t* keyword, const char16_t* option, unsigned icon,
+                   const std::vector<std::pair<const char16_t*, const char16_t*>>& pairs) {
+    std::string s = "{";
+    s += listed(keyword);
+    s += ", ";
+    s += listed(option);
+    s += ", ";
+    s += std::to_string(icon);
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        s += k == 0 ? ", {{" : ", {";
+        s += listed(pairs[k].first);
+        s += ", ";
+        s += listed(pairs[k].second);
+        s += "}";
+    }
+    s += pairs.empty() ? "}" : "}}";
+    return s;
 }
 
-TEST(IconRules, RowsAsAWholeMatchTheirFingerprint) {
-    const std::uint64_t expect[] = {0xcfc91725c0709398u, 0x4aae13548bae1d8cu};
-    for (int i = 0; i < 2; ++i) {
-        const std::string text = rules_text(tables()[i]);
-        EXPECT_EQ(fnv1a(text), expect[i]) << tables()[i].name << ", " << text.size() << " characters";
+// A stored string field, all 65 units of it; and the field that holds `text`.
+std::u16string stored(const char16_t (&field)[qx::kStringField]) { return {field, qx::kStringField}; }
+std::u16string padded(const char16_t* text) {
+    std::u16string field(text);
+    field.resize(qx::kStringField, u'\0');
+    return field;
+}
+
+TEST(IconRules, EveryFieldMatchesTheListOfRows) {
+    using qx::cases::IconRuleRow;
+    struct Listed {
+        const char* name;
+        std::span<const FeatureEntry> rows;
+        std::span<const IconRuleRow> expect;
+    };
+    const Listed both[] = {{"IconRuleTable", qx::IconRuleTable, qx::cases::kIconRuleTableRows},
+                           {"NewIconRuleTable", qx::NewIconRuleTable, qx::cases::kNewIconRuleTableRows}};
+    constexpr int kShownRows = 10;  // an inserted row would make every later one differ
+    for (const Listed& t : both) {
+        SCOPED_TRACE(t.name);
+        EXPECT_EQ(t.rows.size(), t.expect.size());
+        int differing = 0;
+        for (std::size_t n = 0; n < std::min(t.rows.size(), t.expect.size()) && differing < kShownRows; ++n) {
+            SCOPED_TRACE(testing::Message() << "row " << n);
+            const FeatureEntry& row = t.rows[n];
+            const IconRuleRow& e = t.expect[n];
+            std::vector<std::pair<const char16_t*, const char16_t*>> want, got;
+            for (const auto& pair : e.pairs) {
+                if (pair.keyword != nullptr) want.emplace_back(pair.keyword, pair.option);
+            }
+            for (std::uint32_t k = 0; k < row.value && k < 2 && row.conditions != nullptr; ++k) {
+                got.emplace_back(row.conditions[k].keyword, row.conditions[k].option);
+            }
+            const std::string expected = listed(e.keyword, e.option, e.icon, want);
+            const std::string actual = listed(row.keyword, row.option, row.resourceId, got);
+            EXPECT_TRUE(actual == expected) << "listed " << expected << "\n  holds " << actual;
+            EXPECT_EQ(row.value, want.size());
+            // What the text does not show: the stored fields end in zeros, the
+            // pointer and the count agree, and the fixed fields hold their values.
+            EXPECT_EQ(stored(row.keyword), padded(row.keyword));
+            EXPECT_EQ(stored(row.option), padded(row.option));
+            for (std::size_t k = 0; k < got.size(); ++k) {
+                EXPECT_EQ(stored(row.conditions[k].keyword), padded(row.conditions[k].keyword)) << "pair " << k;
+                EXPECT_EQ(stored(row.conditions[k].option), padded(row.conditions[k].option)) << "pair " << k;
+            }
+            EXPECT_EQ(row.conditions == nullptr, row.value == 0);
+            EXPECT_EQ(row.placement, 2);
+            EXPECT_EQ(row.reserved, 0u);
+            if (actual != expected || row.value != want.size()) ++differing;
+        }
     }
 }
 

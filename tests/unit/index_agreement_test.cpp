@@ -32,7 +32,7 @@ TEST(IndexAgreement, IconTableChoiceIsTheScans) {
 }
 
 TEST(IndexAgreement, DialogAnswersAreTheScans) {
-    for (const qx::cases::DialogCase& c : qx::cases::dialog_agreement_cases()) {
+    for (const qx::cases::DialogAgreementCase& c : qx::cases::dialog_agreement_cases()) {
         const qx::FeatureEntry* row = c.expected;
         const auto k = pointer(*c.key), o = pointer(*c.option);
         ASSERT_EQ(qx::dialog_resource(c.pcl, c.alternate, k, o), row ? row->resourceId : 0)

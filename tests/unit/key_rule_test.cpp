@@ -24,6 +24,8 @@ TEST(KeyRule, ComparesCodeUnitsExactly) {
         {u"*QX\u00ADCOPIES", u"*QXCOPIES", false},  // no locale-ignorable characters
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stored " << testing::PrintToString(c.stored) << ", given "
+                                        << testing::PrintToString(c.given));
         EXPECT_EQ(qx::keys_equal(c.stored, c.given), c.equal);
     }
 }

@@ -18,13 +18,17 @@ TEST(PageIcon, NamesAndMisses) {
         {u"qxpporvakprint", 0},   {u"qxpporvakprinting", 0},   {u"QXPPAbout", 0},
         {u"", 0},                 {nullptr, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(qx::page_icon(c.page), c.icon);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.page));
+        EXPECT_EQ(qx::page_icon(c.page), c.icon);
+    }
 }
 
 TEST(BiDiKeyword, OnlyTheEmptyKeywordIsAnswered) {
     char16_t first[65] = u"canary-1";
     char16_t second[65] = u"canary-2";
     for (const char16_t* keyword : {u"*QXOutputOrder", u" ", static_cast<const char16_t*>(nullptr)}) {
+        SCOPED_TRACE(testing::PrintToString(keyword));
         EXPECT_EQ(qx::bidi_keyword_info(keyword, first, second), 0);
         EXPECT_EQ(std::u16string(first), u"canary-1");
         EXPECT_EQ(std::u16string(second), u"canary-2");
@@ -50,7 +54,10 @@ TEST(Language, NameToCode) {
         {u"german", 1},  {u"GERMAN", 1},  {u"German ", 1}, {u"Germa", 1},   {u"Chinese (Simplified)", 1},
         {u"", 1},        {nullptr, 1},
     };
-    for (const Case& c : cases) EXPECT_EQ(qx::language_code(c.name), c.code);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.name));
+        EXPECT_EQ(qx::language_code(c.name), c.code);
+    }
 }
 
 TEST(Language, JudgedFromTheLibrarysOwnString) {
@@ -66,6 +73,7 @@ TEST(Language, JudgedFromTheLibrarysOwnString) {
         {u"", 1},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "string 1 " << testing::PrintToString(c.string1));
         qx::test::set_own_string(c.string1);
         EXPECT_EQ(qx::library_language(), c.code);
     }
