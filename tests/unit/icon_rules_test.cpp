@@ -19,6 +19,7 @@
 #include "condition_sets.h"
 #include "icon_tables.h"
 #include "table_keys.h"
+#include "test_text.h"
 
 namespace {
 
@@ -42,11 +43,7 @@ const std::span<const FeatureCondition> kSets[] = {
 constexpr int kSetCount = 38;
 constexpr int kUnknownSet = -1;
 
-std::string ascii(const char16_t* text) {
-    std::string s;
-    for (; *text != u'\0'; ++text) s += static_cast<char>(*text);
-    return s;
-}
+using qx::test::ascii;
 
 // One row as the checks see it: `set` is 0 without conditions, else the
 // number of the set that `conditions` and `value` together name.
