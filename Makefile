@@ -39,15 +39,18 @@ services: test-deps
 test: test-deps build native native-lto services
 	@DISPLAY=:$(DISPLAY_NUM) $(ROOT)/tools/run-tests
 
-# EDITION=en-US or qps-ploc pictures that edition (default: zh-CN, the product).
-EDITION ?= zh-CN
-preview: test-deps build services $(if $(filter zh-CN,$(EDITION)),,editions)
-	@DISPLAY=:$(DISPLAY_NUM) $(ROOT)/tools/preview $(if $(filter zh-CN,$(EDITION)),build/preview,build/preview-$(EDITION) build/windows --edition $(EDITION))
+# EDITION=<tag> pictures that edition into build/preview-<tag>; without it,
+# the product (the edition whose definition says so) into build/preview. The
+# build writes what tools/preview knows of the editions from their
+# definitions; it names them when EDITION is none of them.
+preview: test-deps build services
+	@DISPLAY=:$(DISPLAY_NUM) $(ROOT)/tools/preview $(if $(EDITION),--edition $(EDITION))
 
 # The other editions beside the product: build/editions/<edition>/QXLANG.dll.
 editions: build
 	@cmake --build --preset windows --target editions
-	@for name in $$(ls $(ROOT)/build/windows/editions/*/QXLANG.dll | xargs -n1 dirname | xargs -n1 basename); do \
+	@. $(ROOT)/build/windows/editions/editions.sh && for name in $$editions; do \
+	  [ "$$name" != "$$product_edition" ] || continue; \
 	  mkdir -p $(ROOT)/build/editions/$$name && \
 	  cp $(ROOT)/build/windows/editions/$$name/QXLANG.dll $(ROOT)/build/editions/$$name/ && \
 	  echo "build/editions/$$name/QXLANG.dll" || exit 1; \

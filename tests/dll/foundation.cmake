@@ -11,6 +11,15 @@ target_compile_definitions(dll_image_protection PRIVATE UNICODE _UNICODE)
 target_compile_definitions(dll_image_writer PRIVATE UNICODE _UNICODE)
 add_dependencies(dll_image_protection dll_image_writer)
 add_dependencies(dll_language qxlang_fixtures editions)
+add_dependencies(dll_lifecycle qxlang_fixtures)
+
+# A QXLANG_TEST_EDITION that names no edition stops a test program as it
+# starts, naming the editions there are.
+list(JOIN QXLANG_EDITIONS ", " known)
+add_test(NAME dll_unknown_edition
+  COMMAND ${CMAKE_COMMAND} -DEXIT=2 "-DEXPECT=^QXLANG_TEST_EDITION=xx-XX names no edition; the editions are ${known}\n$"
+          -P ${PROJECT_SOURCE_DIR}/tests/host/expect.cmake -- ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:dll_lookups>)
+set_tests_properties(dll_unknown_edition PROPERTIES ENVIRONMENT QXLANG_TEST_EDITION=xx-XX)
 
 # A build from a copy of the sources at another path gives the same DLL.
 add_test(NAME dll_reproducible

@@ -17,20 +17,17 @@
 #include "icon_tables.h"
 #include "loaded_library.h"
 #include "pe_image.h"
+#include "test_text.h"
 
 namespace {
 
 using qx::cases::IconTable;
 using qx::test::resolve;
+using qx::test::shown;
 
 constexpr std::size_t kRowSize = 280;
 constexpr std::size_t kPairSize = 260;
 constexpr std::size_t kField = 65;
-
-std::string shown(const char16_t* text) {
-    if (text == nullptr) return "(null)";
-    return '"' + std::string(text, text + std::char_traits<char16_t>::length(text)) + '"';
-}
 
 template <typename T>
 T load(const unsigned char* at) {

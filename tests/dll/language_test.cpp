@@ -2,8 +2,10 @@
 // code with another string 1 judge themselves by it.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
+#include "edition_under_test.h"
 #include "loaded_library.h"
 
 namespace {
@@ -38,26 +40,23 @@ TEST(Language, JudgedFromEachLibrarysOwnString1) {
 // Each edition answers as its string 1 says, and carries its resource set in
 // its own language alone (the manifest aside, which is always 0x0409).
 TEST(Language, EachEditionAnswersByItsString1AndLanguage) {
-    struct Edition {
-        const wchar_t* path;
-        unsigned code;
-        LANGID language;
+    // The names GetLanguage knows; any other string 1 answers 1.
+    const std::map<std::wstring, unsigned> known = {
+        {L"English", QXLANG_LANG_ENGLISH}, {L"French", QXLANG_LANG_FRENCH}, {L"Italian", QXLANG_LANG_ITALIAN},
+        {L"Spanish", QXLANG_LANG_SPANISH}, {L"German", QXLANG_LANG_GERMAN},
     };
-    const Edition editions[] = {
-        {L"QXLANG.dll", 1, 0x0804},
-        {L"editions\\en-US\\QXLANG.dll", QXLANG_LANG_ENGLISH, 0x0409},
-        {L"editions\\qps-ploc\\QXLANG.dll", 1, 0x0501},
-    };
-    for (const Edition& e : editions) {
-        SCOPED_TRACE(testing::Message() << std::string(e.path, e.path + wcslen(e.path)));
-        HMODULE module = LoadLibraryW(qx::test::beside_program(e.path).c_str());
+    for (const qx::test::EditionUnderTest& e : qx::test::editions()) {
+        SCOPED_TRACE(e.name);
+        HMODULE module = LoadLibraryW(qx::test::beside_program(e.library).c_str());
         ASSERT_NE(module, nullptr) << "error " << GetLastError();
         auto get_language = qx::test::resolve<QX_PFN_GetLanguage>(module, "GetLanguage");
         ASSERT_NE(get_language, nullptr);
-        EXPECT_EQ(get_language(), e.code);
-        for (LANGID other : {LANGID(0x0804), LANGID(0x0409), LANGID(0x0501)}) {
-            const bool found = FindResourceExW(module, MAKEINTRESOURCEW(5), MAKEINTRESOURCEW(101), other) != nullptr;
-            EXPECT_EQ(found, other == e.language) << "page 101 in language " << std::hex << other;
+        auto name = known.find(e.language_name);
+        EXPECT_EQ(get_language(), name == known.end() ? 1u : name->second);
+        for (const qx::test::EditionUnderTest& other : qx::test::editions()) {
+            const bool found =
+                FindResourceExW(module, MAKEINTRESOURCEW(5), MAKEINTRESOURCEW(101), other.language) != nullptr;
+            EXPECT_EQ(found, other.language == e.language) << "page 101 in language " << std::hex << other.language;
         }
         FreeLibrary(module);
     }

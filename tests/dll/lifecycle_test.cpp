@@ -21,7 +21,9 @@ TEST(Lifecycle, LoadsAndUnloadsRepeatedlyWhileThreadsComeAndGo) {
         }
     });
 
-    const std::wstring path = beside_program(L"QXLANG.dll");
+    // A library whose string 1 names a language: only the module handle that
+    // the entry handler kept finds it ("German", 5; without it the answer is 1).
+    const std::wstring path = beside_program(L"fixtures\\german\\QXLANG.dll");
     for (int round = 0; round < 200; ++round) {
         HMODULE module = LoadLibraryW(path.c_str());
         ASSERT_NE(module, nullptr) << "round " << round << ", error " << GetLastError();
@@ -30,7 +32,7 @@ TEST(Lifecycle, LoadsAndUnloadsRepeatedlyWhileThreadsComeAndGo) {
         ASSERT_NE(get_dlg_resource, nullptr);
         ASSERT_NE(get_language, nullptr);
         EXPECT_EQ(get_dlg_resource(0, 0, L"*QX_LAYOUT", L""), 5012);
-        EXPECT_EQ(get_language(), 1);  // string 1 is read through the handle the entry handler kept
+        EXPECT_EQ(get_language(), QXLANG_LANG_GERMAN);
         std::thread([&] { EXPECT_EQ(get_dlg_resource(1, 1, L"*QX_COPIES", nullptr), 352); }).join();
         ASSERT_TRUE(FreeLibrary(module)) << "round " << round;
     }

@@ -15,8 +15,6 @@
 
 namespace qx::test {
 
-inline const WORD kEditionLanguage = edition().language;
-
 // The resource's bytes, empty when the set lacks it; `type` is an RT_* constant.
 inline std::span<const BYTE> resource_bytes(const qx::res::ResourceName& type, LPCWSTR id) {
     return qx::res::resource_bytes(library(), type, id, kEditionLanguage);

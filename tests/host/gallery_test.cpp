@@ -19,10 +19,12 @@
 
 #include "../cases/icon_cases.h"
 #include "composed_views.h"
+#include "edition_under_test.h"
 #include "gallery_page.h"
 #include "loaded_library.h"
 #include "module_resources.h"
 #include "png_file.h"
+#include "test_text.h"
 
 namespace qx::test {
 namespace {
@@ -36,8 +38,6 @@ std::vector<Resource> resources_of(const ResourceName& type) {
         if (resource.type == type) some.push_back(resource);
     return some;
 }
-
-std::string narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
 std::wstring gallery_file(const std::wstring& name) { return beside_program((L"host-preview\\" + name).c_str()); }
 
@@ -94,6 +94,12 @@ SIZE dialog_size(std::span<const std::uint8_t> bytes) {
     GetWindowRect(dialog, &rect);
     DestroyWindow(dialog);
     return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+// A browser reads the page in the edition's language (its fonts, its search).
+TEST(Gallery, IsAPageInTheEditionsLanguage) {
+    EXPECT_TRUE(page().html.starts_with("<!DOCTYPE html>\n<html lang=\"" + std::string(edition().html_language) + "\">"))
+        << page().html.substr(0, 40);
 }
 
 TEST(Gallery, RefersOnlyToFilesThatExist) {

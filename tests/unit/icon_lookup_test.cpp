@@ -6,15 +6,13 @@
 
 #include "../cases/icon_cases.h"
 #include "icon_tables.h"
+#include "test_text.h"
 
 namespace {
 
 using qx::cases::IconTable;
 
-std::string shown(const char16_t* text) {
-    if (text == nullptr) return "(null)";
-    return '"' + std::string(text, text + std::char_traits<char16_t>::length(text)) + '"';
-}
+using qx::test::shown;
 
 TEST(IconLookup, ChoosesTheTableThatHoldsTheKeyword) {
     for (const auto& c : qx::cases::kIconChoiceCases) {

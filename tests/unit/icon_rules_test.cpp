@@ -22,6 +22,7 @@
 #include "icon_tables.h"
 #include "picture_ids.h"
 #include "table_keys.h"
+#include "test_text.h"
 
 namespace {
 
@@ -77,11 +78,7 @@ const NamedSet kSets[] = {
 #undef QX_SET
 const NamedSet kUnknownSet{"a set not listed here", {}};
 
-std::string ascii(const char16_t* text) {
-    std::string s;
-    for (; *text != u'\0'; ++text) s += static_cast<char>(*text);
-    return s;
-}
+using qx::test::ascii;
 
 // One row as the checks see it: `set` is null without conditions, else the
 // set that `conditions` and `value` together name.

@@ -10,18 +10,14 @@
 #include "icon_lookup.h"
 #include "icon_tables.h"
 #include "linear_scan.h"
+#include "test_text.h"
 
 namespace {
 
 using qx::cases::MaybeKey;
 using qx::cases::pointer;
 
-std::string shown(const MaybeKey& key) {
-    if (!key) return "(null)";
-    std::string text;
-    for (char16_t unit : *key) text.push_back(unit < 0x80 ? static_cast<char>(unit) : '?');
-    return '"' + text + '"';
-}
+std::string shown(const MaybeKey& key) { return qx::test::shown(pointer(key)); }
 
 TEST(IndexAgreement, IconTableChoiceIsTheScans) {
     for (const MaybeKey& key : qx::cases::agreement_keys()) {

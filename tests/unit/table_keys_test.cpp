@@ -12,6 +12,7 @@
 #include "../cases/dialog_cases.h"
 #include "dialog_tables.h"
 #include "feature_row.h"
+#include "test_text.h"
 
 namespace {
 
@@ -49,17 +50,8 @@ TEST(TableKeys, JoiningTablesAddsOnlyNewKeys) {
 
 using Key = std::pair<std::u16string, std::u16string>;
 
-// The keys are ASCII: each code unit is one character.
 std::string shown(const Key& key) {
-    std::string text;
-    text.push_back('"');
-    for (char16_t unit : key.first) text.push_back(static_cast<char>(unit));
-    text.push_back('"');
-    if (!key.second.empty()) {
-        text.append(" with ");
-        for (char16_t unit : key.second) text.push_back(static_cast<char>(unit));
-    }
-    return text;
+    return qx::test::shown(key.first) + (key.second.empty() ? "" : " with " + qx::test::shown(key.second));
 }
 
 TEST(TableKeys, DialogTablesHoldTheReferenceKeys) {

@@ -12,7 +12,9 @@ const char kUsage[] =
     "  query bidi KEYWORD                       BiDi keyword texts\n"
     "  query lang                               language code of the library\n"
     "  icons KEYWORD [KEYWORD=OPTION ...]       icon of each option under those settings\n"
-    "  preview [--font FILE ...] OUTDIR         render the edition into OUTDIR/index.html\n"
+    "  preview [--font FILE ...] [--lang TAG] OUTDIR\n"
+    "                                           render the edition into OUTDIR/index.html,\n"
+    "                                           a page in the language TAG (zh-CN)\n"
     "PATH defaults to QXLANG.dll beside this program.";
 
 namespace {
@@ -72,9 +74,15 @@ IconsRequest parse_icons(const Arguments& args, std::size_t at) {
 PreviewRequest parse_preview(const Arguments& args, std::size_t at) {
     PreviewRequest request;
     for (; at < args.size() && args[at].starts_with(L"--"); ++at) {
-        if (args[at] != L"--font") usage_error("unknown option " + utf8(args[at]) + " of preview");
-        if (++at == args.size()) usage_error("--font needs a FILE");
-        request.private_fonts.push_back(args[at]);
+        if (args[at] == L"--font") {
+            if (++at == args.size()) usage_error("--font needs a FILE");
+            request.private_fonts.push_back(args[at]);
+        } else if (args[at] == L"--lang") {
+            if (++at == args.size() || args[at].empty()) usage_error("--lang needs a TAG");
+            request.language_tag = args[at];
+        } else {
+            usage_error("unknown option " + utf8(args[at]) + " of preview");
+        }
     }
     request.output_dir = single_operand(args, at, "preview");
     return request;

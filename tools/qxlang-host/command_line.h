@@ -35,6 +35,7 @@ struct IconsRequest {
 struct PreviewRequest {
     std::wstring output_dir;
     std::vector<std::wstring> private_fonts;  // font files added for this process only
+    std::wstring language_tag;                // of the page, "zh-CN"; empty: the page names none
 };
 
 struct HelpRequest {};

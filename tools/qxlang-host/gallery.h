@@ -119,6 +119,7 @@ struct InventoryRow {
 
 struct Gallery {
     std::wstring library_file;
+    std::wstring language_tag;  // of the page; empty: it names none
     std::vector<std::pair<std::string, std::wstring>> facts;
     std::vector<ComposedSheet> composed;
     std::vector<SheetFigure> sheets;

@@ -314,7 +314,9 @@ void write_inventory(Page& page, const Gallery& gallery) {
 
 void write_gallery(const Gallery& gallery, const std::wstring& path) {
     Page page;
-    page.html << "<!DOCTYPE html>\n<html lang=\"zh-CN\"><head><meta charset=\"utf-8\"><title>"
+    page.html << "<!DOCTYPE html>\n<html";
+    if (!gallery.language_tag.empty()) page.html << " lang=\"" << escape(gallery.language_tag) << "\"";
+    page.html << "><head><meta charset=\"utf-8\"><title>"
               << escape(gallery.library_file) << " gallery</title><style>" << kStyle << "</style></head><body>"
               << "<h1>" << escape(gallery.library_file) << ": the edition as the host shows it</h1>"
               << "<nav><a href=\"#composed\">Composed pages</a><a href=\"#sheets\">Property sheets</a><a href=\"#dialogs\">Dialog templates</a>"

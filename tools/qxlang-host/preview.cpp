@@ -31,7 +31,9 @@ namespace {
 class Preview {
 public:
     Preview(const LanguageLibrary& library, const PreviewRequest& request)
-        : library_(library), out_(request.output_dir), stage_(library.module()) {}
+        : library_(library), out_(request.output_dir), stage_(library.module()) {
+        gallery_.language_tag = request.language_tag;
+    }
 
     void run();
 

@@ -51,11 +51,8 @@ TEST(ColorChooser, OpensOnTheModifiedTemplate) {
     EXPECT_EQ(CommDlgExtendedError(), 0u) << "the chooser did not accept the template";
     ASSERT_TRUE(opened.seen);
     EXPECT_EQ(opened.missing, 0);
-    if (edition().chinese) {
-        EXPECT_STREQ(opened.caption, L"\x989C\x8272");  // 颜色
-    } else if (edition().ok != nullptr) {
-        EXPECT_STREQ(opened.caption, L"Color");
-    }
+    // The caption is the template's, in the edition's language.
+    EXPECT_EQ(std::wstring(opened.caption), load_dialog(library(), kColorChooserTemplate).caption);
     g_opened = nullptr;
 }
 

@@ -1,8 +1,9 @@
 // What the user sees at once on a composed page is one dialog to the keyboard:
 // the page's controls, its fixed panels, the keyword panel shown in the
-// feature placeholder and the sheet's 应用(&A) share one set of access keys,
-// and no letter may lead to two places. (确定 and 取消 have no access key in a
-// Chinese sheet.)
+// feature placeholder and the sheet's Apply button (应用(&A) in the Chinese
+// sheet, the edition's definition gives its word) share one set of access
+// keys, and no letter may lead to two places. (确定 and 取消 have no access
+// key in a Chinese sheet.)
 #include <gtest/gtest.h>
 
 #include <map>
@@ -42,7 +43,8 @@ TEST(ComposedView, NoAccessKeyLeadsToTwoControlsOfOneComposedPage) {
             add_keys(keys, library_template(page_id), "page " + std::to_string(page_id));
             for (const ShownPanel& shown : view.panels)
                 add_keys(keys, library_template(shown.panel), "panel " + std::to_string(shown.panel));
-            keys.insert({L'A', {L"\x5E94\x7528(&A)" /* 应用 */, "the sheet"}});
+            ASSERT_NE(access_key(edition().apply), 0) << "the sheet's Apply has an access key";
+            keys.insert({access_key(edition().apply), {edition().apply, "the sheet"}});
             for (auto first = keys.begin(); first != keys.end();) {
                 auto end = keys.upper_bound(first->first);
                 for (auto a = first; a != end; ++a)

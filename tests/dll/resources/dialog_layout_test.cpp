@@ -97,6 +97,7 @@ TEST_P(DialogTemplateTest, UsesTheShellFontAtTheEditionsSize) {
         L"MS Shell Dlg", L"MS Shell Dlg 2", L"SimSun", L"\x5B8B\x4F53" /* 宋体 */,
         L"Microsoft YaHei", L"Microsoft YaHei UI", L"\x5FAE\x8F6F\x96C5\x9ED1" /* 微软雅黑 */};
     EXPECT_TRUE(faces.count(tmpl_.typeface)) << narrow(tmpl_.typeface);
+    EXPECT_EQ(tmpl_.typeface, edition().font) << narrow(tmpl_.typeface);
 }
 
 TEST_P(DialogTemplateTest, HasTheStyleOfItsRole) {
@@ -106,7 +107,7 @@ TEST_P(DialogTemplateTest, HasTheStyleOfItsRole) {
             EXPECT_TRUE(tmpl_.style & WS_CHILD);
             EXPECT_TRUE(tmpl_.style & DS_CONTROL);
             EXPECT_TRUE(has_caption);
-            EXPECT_EQ(std::any_of(tmpl_.caption.begin(), tmpl_.caption.end(), is_cjk), edition().chinese)
+            EXPECT_EQ(std::any_of(tmpl_.caption.begin(), tmpl_.caption.end(), is_cjk), edition().chinese())
                 << "tab caption " << narrow(tmpl_.caption);
             // A sheet takes the size of its largest page: all pages have one size.
             EXPECT_EQ(tmpl_.cx, 400);
@@ -122,7 +123,7 @@ TEST_P(DialogTemplateTest, HasTheStyleOfItsRole) {
             EXPECT_TRUE(tmpl_.style & WS_POPUP);
             EXPECT_TRUE(tmpl_.style & DS_MODALFRAME);
             EXPECT_TRUE(has_caption);
-            EXPECT_EQ(std::any_of(tmpl_.caption.begin(), tmpl_.caption.end(), is_cjk), edition().chinese)
+            EXPECT_EQ(std::any_of(tmpl_.caption.begin(), tmpl_.caption.end(), is_cjk), edition().chinese())
                 << narrow(tmpl_.caption);
             std::map<int, std::wstring> buttons;
             bool input = false;
@@ -134,7 +135,6 @@ TEST_P(DialogTemplateTest, HasTheStyleOfItsRole) {
             // (IDCANCEL, so that Esc and Enter both close it); every other one
             // has 确定, and 取消 as soon as the user can change anything in it.
             static const std::set<int> information_only = {IDD_PRINTER_INFO, IDD_PREVIEW};
-            if (edition().ok == nullptr) break;  // the pseudo-locale's words are its own
             if (GetParam().is_number() && information_only.count(GetParam().number)) {
                 EXPECT_EQ(buttons[IDCANCEL], edition().close);
                 EXPECT_FALSE(buttons.count(IDOK)) << "an information-only dialog offers no OK";
@@ -250,7 +250,7 @@ TEST_P(DialogTemplateTest, TextsAreInTheEditionsLanguage) {
             latin = latin || (text[i] < 0x80 && iswalpha(text[i]));
         }
         const bool cjk = std::any_of(text.begin(), text.end(), is_cjk);
-        if (!edition().chinese) {
+        if (!edition().chinese()) {
             EXPECT_FALSE(cjk) << describe(item);
         } else if (latin) {
             EXPECT_TRUE(cjk) << describe(item);

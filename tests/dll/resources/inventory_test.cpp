@@ -48,7 +48,7 @@ TEST(ResourceInventory, OneVersionBlockAndOneManifest) {
 
 // Over every type present, the icons and bitmaps included: one language per
 // type and identifier, the edition's own except for the manifest.
-TEST(ResourceInventory, EveryResourceIsChineseSimplifiedExceptTheManifest) {
+TEST(ResourceInventory, EveryResourceIsInTheEditionsLanguageExceptTheManifest) {
     auto all = enumerate_resources(library());
     ASSERT_FALSE(all.empty());
     std::map<std::pair<ResourceName, ResourceName>, std::vector<LANGID>> languages;

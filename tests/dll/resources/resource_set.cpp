@@ -9,9 +9,7 @@ namespace qx::res {
 
 std::string describe(const ResourceName& name) {
     if (name.is_number()) return std::to_string(name.number);
-    std::string ascii;
-    for (wchar_t c : name.text) ascii.push_back(c < 0x80 ? static_cast<char>(c) : '?');
-    return "\"" + ascii + "\"";
+    return qx::test::shown(std::wstring_view(name.text));
 }
 
 }  // namespace qx::res
@@ -91,16 +89,6 @@ wchar_t access_key(const std::wstring& text) {
         return static_cast<wchar_t>(std::towupper(text[i + 1]));
     }
     return 0;
-}
-
-std::string narrow(const std::wstring& text) {
-    std::string out;
-    int n = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    if (n > 1) {
-        out.resize(n - 1);
-        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, out.data(), n, nullptr, nullptr);
-    }
-    return out;
 }
 
 }  // namespace qx::test

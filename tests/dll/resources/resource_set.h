@@ -12,6 +12,7 @@
 #include "dialog_template.h"
 #include "edition_under_test.h"
 #include "module_resources.h"
+#include "test_text.h"
 
 namespace qx::res {
 
@@ -36,7 +37,6 @@ using qx::res::resource_bytes;
 // Identifiers of one type, sorted.
 std::vector<ResourceName> names_of_type(const std::vector<Resource>& all, const ResourceName& type);
 
-inline const LANGID kEditionLanguage = edition().language;  // 0x0804 for the product
 constexpr LANGID kManifestLanguage = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);         // 0x0409
 
 // The 61 numbered dialog templates; "MODIFIEDCHOOSECOLOR" is the 62nd.
@@ -53,8 +53,5 @@ DialogTemplate load_dialog(HMODULE module, const ResourceName& name);
 // The access key of a control's text: the character after a single "&"
 // ("&&" is a literal ampersand), upper case; 0 when it has none.
 wchar_t access_key(const std::wstring& text);
-
-// UTF-8 of a text, for test messages.
-std::string narrow(const std::wstring& text);
 
 }  // namespace qx::test

@@ -47,7 +47,7 @@ TEST(StringTables, TextsBesideTheLanguageNameAreInTheEditionsLanguage) {
                 cjk = cjk || (c >= 0x2E80 && c <= 0xFFEF);
                 latin = latin || (c < 0x80 && iswalpha(c));
             }
-            if (!edition().chinese) {
+            if (!edition().chinese()) {
                 EXPECT_FALSE(cjk) << "string " << id;
             } else if (latin) {
                 EXPECT_TRUE(cjk) << "string " << id;

@@ -232,7 +232,7 @@ protected:
         ASSERT_NE(dialog_, nullptr) << "the template does not create";
         // The Chinese edition is measured in the preview's Chinese face; the
         // others in the face the dialog font gives outside the Chinese locale.
-        if (edition().chinese) expect_the_preview_font(dialog_);
+        if (edition().chinese()) expect_the_preview_font(dialog_);
     }
     std::string where() const { return "template " + qx::res::describe(GetParam()) + ": "; }
     HWND dialog_ = nullptr;

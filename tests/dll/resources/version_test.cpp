@@ -35,11 +35,11 @@ TEST(VersionBlock, ReadsBackThroughTheVersionApi) {
                                reinterpret_cast<void**>(&translation), &length));
     ASSERT_GE(length, sizeof *translation);
     EXPECT_EQ(translation->language, kEditionLanguage);
-    EXPECT_EQ(translation->code_page, 1200);
+    EXPECT_EQ(translation->code_page, edition().code_page);
 
     wchar_t* name = nullptr;
     wchar_t query[64];
-    swprintf(query, 64, L"\\StringFileInfo\\%04X04B0\\OriginalFilename", kEditionLanguage);
+    swprintf(query, 64, L"\\StringFileInfo\\%04X%04X\\OriginalFilename", kEditionLanguage, edition().code_page);
     ASSERT_TRUE(VerQueryValueW(block.data(), query, reinterpret_cast<void**>(&name), &length)) << "no block for the edition's language";
     EXPECT_STREQ(name, L"QXLANG.dll");
 }
