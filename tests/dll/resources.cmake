@@ -20,7 +20,9 @@ target_link_libraries(dll_resources PRIVATE qxlang_core qxlang_dialog_template q
 # Chinese dialog faces replaced with WenQuanYi Micro Hei), so that the texts
 # are measured in the font the gallery shows them in.
 add_test(NAME wine_chinese_fonts COMMAND ${PROJECT_SOURCE_DIR}/tools/preview --setup)
-set_tests_properties(wine_chinese_fonts PROPERTIES FIXTURES_SETUP wine_chinese_fonts)
+# The previews write the same keys of the prefix: the setup takes its turn with them.
+set_tests_properties(wine_chinese_fonts PROPERTIES FIXTURES_SETUP wine_chinese_fonts
+  RESOURCE_LOCK wine_prefix_locale)
 
 # The manifest, in a program that links no common controls of its own.
 qxlang_dll_test(dll_manifest resources/manifest_test.cpp resources/resource_set.cpp)
