@@ -62,7 +62,10 @@ def read_exclusions(path, known_checks):
 
 
 def pofilter_checks():
-    listed = subprocess.run(['pofilter', '--listfilters'], capture_output=True, text=True, check=True).stdout
+    try:
+        listed = subprocess.run(['pofilter', '--listfilters'], capture_output=True, text=True, check=True).stdout
+    except FileNotFoundError:
+        sys.exit('pofilter is not installed: Debian\'s translate-toolkit (tools/ensure-packages test)')
     return {line.split('\t')[0] for line in listed.splitlines() if line and not line[0].isspace()}
 
 
