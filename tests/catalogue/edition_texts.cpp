@@ -1,14 +1,17 @@
 // Prints every text of the edition under test (QXLANG_TEST_EDITION) as a host
-// meets it, and the face of the font its dialogs get, for the check of the
-// texts' characters against that font (check-font-coverage.py):
+// meets it, and the fonts its dialogs are drawn in, for the check of the
+// texts' characters against those fonts (check-font-coverage.py):
 //
-//   face <a face the dialogs' texts are drawn in>
+//   named <the face that the platform names for a face the templates ask for>
+//   drawn <the face the dialog manager gave the controls>\t<its 'cmap' table, hex>
 //   text <where>\t<the text, UTF-8>
 //
-// The faces: the one that the platform names for the templates' face (its
-// font substitute, "MS Shell Dlg" -> Tahoma), and the one the dialog manager
-// actually gave the controls, where Wine falls back to another when it does
-// not find the named one. A character must be in both.
+// The named face is the templates' face after the platform's font
+// substitutes ("MS Shell Dlg" is Tahoma, the dialog font of Windows and of
+// Wine). The drawn font is the one Wine actually gave the controls, which
+// differs where Wine does not find the named one or falls back to another
+// after running in another locale: its character map comes from the font
+// itself (GetFontData), whatever file it is.
 //
 // The library is loaded as the host loads it; its dialog templates come
 // through the platform's resource enumeration (and one of each face is
@@ -43,22 +46,46 @@ INT_PTR CALLBACK quiet_dialog(HWND, UINT message, WPARAM, LPARAM) {
     return message == WM_INITDIALOG ? TRUE : FALSE;
 }
 
-// The face that the dialog manager gave the controls of a template, created
-// hidden as the host creates it; empty when it does not create.
-std::wstring face_of(HWND parent, const qx::res::Resource& resource, const qx::dlg::DialogTemplate& tmpl) {
+// The font that the dialog manager gave the controls of a template, created
+// hidden as the host creates it: its face and its character map (the font's
+// own 'cmap' table, whatever file it comes from). Empty when it does not
+// create.
+struct DrawnFont {
+    std::wstring face;
+    std::string cmap;
+};
+DrawnFont font_of(HWND parent, const qx::res::Resource& resource, const qx::dlg::DialogTemplate& tmpl) {
     auto data = reinterpret_cast<LPCDLGTEMPLATEW>(resource.bytes.data());
     HWND dialog = CreateDialogIndirectParamW(qx::test::library(), data, tmpl.is_child() ? parent : nullptr,
                                              quiet_dialog, 0);
-    if (dialog == nullptr) return L"";
+    if (dialog == nullptr) return {};
     auto font = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
+    DrawnFont drawn;
     wchar_t face[LF_FACESIZE] = L"";
     HDC dc = GetDC(dialog);
     HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
     GetTextFaceW(dc, LF_FACESIZE, face);
+    drawn.face = face;
+    constexpr DWORD kCmap = 'c' | 'm' << 8 | 'a' << 16 | 'p' << 24;  // the tag as the file holds it
+    DWORD size = GetFontData(dc, kCmap, 0, nullptr, 0);
+    if (size != GDI_ERROR) {
+        drawn.cmap.resize(size);
+        GetFontData(dc, kCmap, 0, drawn.cmap.data(), size);
+    }
     SelectObject(dc, old);
     ReleaseDC(dialog, dc);
     DestroyWindow(dialog);
-    return face;
+    return drawn;
+}
+
+std::string hex(const std::string& bytes) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char b : bytes) {
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    }
+    return out;
 }
 
 // The face the platform puts in place of `face` (FontSubstitutes), or `face`.
@@ -79,7 +106,7 @@ int main() {
     HWND parent = CreateWindowExW(0, L"STATIC", L"host", WS_OVERLAPPEDWINDOW, 0, 0, 640, 480, nullptr, nullptr,
                                   GetModuleHandleW(nullptr), nullptr);
     HMODULE module = qx::test::library();
-    std::set<std::wstring> faces, requested;
+    std::set<std::wstring> requested;
     int templates = 0, strings = 0;
     for (const qx::res::Resource& resource : qx::res::enumerate_resources(module)) {
         const std::string name = narrow(resource.name.display());
@@ -100,9 +127,13 @@ int main() {
             }
             // One dialog for each face the templates ask for, created hidden.
             if (!tmpl.typeface.empty() && requested.insert(tmpl.typeface).second) {
-                faces.insert(substitute_of(tmpl.typeface));
-                std::wstring face = face_of(parent, resource, tmpl);
-                if (!face.empty()) faces.insert(face);
+                std::printf("named %s\n", narrow(substitute_of(tmpl.typeface)).c_str());
+                DrawnFont drawn = font_of(parent, resource, tmpl);
+                if (drawn.cmap.empty()) {
+                    std::fprintf(stderr, "dialog %s: no character map of the font its controls get\n", name.c_str());
+                    return 1;
+                }
+                std::printf("drawn %s\t%s\n", narrow(drawn.face).c_str(), hex(drawn.cmap).c_str());
             }
         } else if (resource.type == qx::res::ResourceName(qx::res::wide_type(RT_STRING))) {
             // Block n holds strings 16 (n - 1) to 16 n - 1.
@@ -139,11 +170,10 @@ int main() {
             print_text("version " + narrow(std::wstring_view(value)), std::wstring_view(text, wcsnlen(text, chars)));
     }
 
-    if (templates == 0 || strings == 0 || faces.empty()) {
+    if (templates == 0 || strings == 0 || requested.empty()) {
         std::fprintf(stderr, "%d dialog templates, %d strings, %zu dialog faces: not a whole edition\n", templates,
-                     strings, faces.size());
+                     strings, requested.size());
         return 1;
     }
-    for (const std::wstring& face : faces) std::printf("face %s\n", narrow(face).c_str());
     return 0;
 }
