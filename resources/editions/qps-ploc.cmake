@@ -7,13 +7,13 @@ set(QX_EDITION_LANGID 0x0501)
 set(QX_EDITION_CODEPAGE 1200)
 set(QX_EDITION_FONT "MS Shell Dlg")
 set(QX_EDITION_FONT_SIZE 8)
-set(QX_EDITION_LANGUAGE_NAME "[Éñĝĺîšĥ !!!]")
+set(QX_EDITION_LANGUAGE_NAME "[Éñĝĺîšĥ !!!!]")
 # The platform has no pseudo-locale of its own: the programs run in English,
 # and the property sheet's buttons are the English ones.
 set(QX_EDITION_LOCALE C.UTF-8)
 set(QX_EDITION_HTML_LANG qps-ploc)
 # The dialogs' buttons, as rc-catalog makes them of OK, Cancel and Close.
-set(QX_EDITION_OK "[ÖĶ !]")
-set(QX_EDITION_CANCEL "[Çàñçéĺ !]")
-set(QX_EDITION_CLOSE "[Çĺöšé !]")
+set(QX_EDITION_OK "[ÖK !]")
+set(QX_EDITION_CANCEL "[Çàñçéĺ !!!]")
+set(QX_EDITION_CLOSE "[Çĺöšé !!]")
 set(QX_EDITION_APPLY "&Apply")
