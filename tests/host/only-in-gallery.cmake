@@ -1,7 +1,7 @@
 # Runs `tools/preview --only ONLY` in a copy of a whole gallery whose every
 # file has been made stale, and checks what it wrote: the pictures it names
-# are those of the whole gallery byte for byte, only.html shows exactly them,
-# and every other file is still the stale one. Then a name that matches
+# are those of the whole gallery byte for byte, only.html shows exactly them
+# and no other figure, and every other file is still the stale one. Then a name that matches
 # nothing must fail and change nothing.
 #
 #   cmake -DPREVIEW=<tools/preview> -DBUILD_DIR=<dir> -DGALLERY=<whole gallery> -DOUT=<dir> -DONLY=<name>
@@ -73,6 +73,10 @@ set(pictures ${written})
 list(SORT pictures)
 if(NOT sources STREQUAL pictures)
   message(FATAL_ERROR "only.html shows ${sources}, not the pictures written: ${pictures}")
+endif()
+# Every picture was made: a figure without one is a figure of what was not asked for.
+if(html MATCHES "not rendered")
+  message(FATAL_ERROR "only.html shows figures that were not pictured")
 endif()
 
 file(SHA256 "${OUT}/only.html" before)
