@@ -42,9 +42,14 @@ test: test-deps build native native-lto services
 # EDITION=<tag> pictures that edition into build/preview-<tag>; without it,
 # the product (the edition whose definition says so) into build/preview. The
 # build writes what tools/preview knows of the editions from their
-# definitions; it names them when EDITION is none of them.
-preview: test-deps build services
-	@DISPLAY=:$(DISPLAY_NUM) $(ROOT)/tools/preview $(if $(EDITION),--edition $(EDITION))
+# definitions; it names them when EDITION is none of them. It builds only the
+# host and that edition's library. ONLY=<template or picture> (5007,
+# IDD_KW_WATERMARK, a catalogue context, composed-ps-101-5007) pictures just
+# that, into the same folder, with its page only.html: the edit loop of one
+# text. Both reach the script through the environment, quotes and all.
+preview: test-deps services
+	@cmake --preset windows >/dev/null
+	@DISPLAY=:$(DISPLAY_NUM) $(ROOT)/tools/preview --build $${EDITION:+--edition "$$EDITION"} $${ONLY:+--only "$$ONLY"}
 
 # The other editions beside the product: build/editions/<edition>/QXLANG.dll.
 editions: build

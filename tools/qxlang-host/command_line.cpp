@@ -12,9 +12,12 @@ const char kUsage[] =
     "  query bidi KEYWORD                       BiDi keyword texts\n"
     "  query lang                               language code of the library\n"
     "  icons KEYWORD [KEYWORD=OPTION ...]       icon of each option under those settings\n"
-    "  preview [--font FILE ...] [--lang TAG] OUTDIR\n"
+    "  preview [--font FILE ...] [--lang TAG] [--only NAME] OUTDIR\n"
     "                                           render the edition into OUTDIR/index.html,\n"
-    "                                           a page in the language TAG (zh-CN)\n"
+    "                                           a page in the language TAG (zh-CN); with\n"
+    "                                           --only, the pictures of one dialog template\n"
+    "                                           (5007, IDD_KW_WATERMARK) or one picture\n"
+    "                                           (composed-ps-101-5007) into OUTDIR/only.html\n"
     "PATH defaults to QXLANG.dll beside this program.";
 
 namespace {
@@ -80,6 +83,10 @@ PreviewRequest parse_preview(const Arguments& args, std::size_t at) {
         } else if (args[at] == L"--lang") {
             if (++at == args.size() || args[at].empty()) usage_error("--lang needs a TAG");
             request.language_tag = args[at];
+        } else if (args[at] == L"--only") {
+            if (++at == args.size() || args[at].empty()) usage_error("--only needs a NAME");
+            if (!request.only.empty()) usage_error("--only is given twice");
+            request.only = args[at];
         } else {
             usage_error("unknown option " + utf8(args[at]) + " of preview");
         }

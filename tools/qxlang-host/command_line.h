@@ -36,6 +36,7 @@ struct PreviewRequest {
     std::wstring output_dir;
     std::vector<std::wstring> private_fonts;  // font files added for this process only
     std::wstring language_tag;                // of the page, "zh-CN"; empty: the page names none
+    std::wstring only;                        // one template or picture (picture_selection.h); empty: all
 };
 
 struct HelpRequest {};

@@ -22,6 +22,9 @@ struct Picture {
 struct Rendering {
     std::optional<Picture> picture;
     std::string error;
+
+    // False for a picture that was not asked for (preview --only).
+    bool attempted() const { return picture.has_value() || !error.empty(); }
 };
 
 struct SheetPageFigure {
@@ -120,6 +123,7 @@ struct InventoryRow {
 struct Gallery {
     std::wstring library_file;
     std::wstring language_tag;  // of the page; empty: it names none
+    std::wstring selection;     // what the page is limited to (preview --only); empty: the whole edition
     std::vector<std::pair<std::string, std::wstring>> facts;
     std::vector<ComposedSheet> composed;
     std::vector<SheetFigure> sheets;

@@ -313,25 +313,50 @@ void write_inventory(Page& page, const Gallery& gallery) {
 }  // namespace
 
 void write_gallery(const Gallery& gallery, const std::wstring& path) {
+    // The page of a selection shows the sections that hold some of its
+    // pictures, and the edition's facts.
+    bool whole = gallery.selection.empty();
+    struct Section {
+        const char* anchor;  // null: not in the navigation
+        const char* label;
+        bool shown;
+        void (*write)(Page&, const Gallery&);
+    };
+    const Section sections[] = {
+        {"composed", "Composed pages", whole || !gallery.composed.empty(), write_composed},
+        {nullptr, nullptr, true, write_facts},
+        {"sheets", "Property sheets", whole || !gallery.sheets.empty(), write_sheets},
+        {"dialogs", "Dialog templates", whole || !gallery.dialogs.empty(), write_dialogs},
+        {"families", "Icon families", whole || !gallery.families.empty(), write_families},
+        {"icons", "Icons", whole || !gallery.icons.empty(), write_icons},
+        {"cursors", "Cursors", whole || !gallery.cursors.empty(), write_cursors},
+        {"bitmaps", "Bitmaps", whole || !gallery.bitmaps.empty(), write_bitmaps},
+        {"strings", "Strings", whole, write_strings},
+        {"inventory", "Every resource", whole, write_inventory},
+    };
+
     Page page;
     page.html << "<!DOCTYPE html>\n<html";
     if (!gallery.language_tag.empty()) page.html << " lang=\"" << escape(gallery.language_tag) << "\"";
-    page.html << "><head><meta charset=\"utf-8\"><title>"
-              << escape(gallery.library_file) << " gallery</title><style>" << kStyle << "</style></head><body>"
-              << "<h1>" << escape(gallery.library_file) << ": the edition as the host shows it</h1>"
-              << "<nav><a href=\"#composed\">Composed pages</a><a href=\"#sheets\">Property sheets</a><a href=\"#dialogs\">Dialog templates</a>"
-                 "<a href=\"#families\">Icon families</a><a href=\"#icons\">Icons</a><a href=\"#cursors\">Cursors</a><a href=\"#bitmaps\">Bitmaps</a>"
-                 "<a href=\"#strings\">Strings</a><a href=\"#inventory\">Every resource</a></nav>";
-    write_composed(page, gallery);
-    write_facts(page, gallery);
-    write_sheets(page, gallery);
-    write_dialogs(page, gallery);
-    write_families(page, gallery);
-    write_icons(page, gallery);
-    write_cursors(page, gallery);
-    write_bitmaps(page, gallery);
-    write_strings(page, gallery);
-    write_inventory(page, gallery);
+    page.html << "><head><meta charset=\"utf-8\"><title>" << escape(gallery.library_file);
+    if (whole) page.html << " gallery";
+    else page.html << ": " << escape(gallery.selection);
+    page.html << "</title><style>" << kStyle << "</style></head><body>";
+    if (whole) {
+        page.html << "<h1>" << escape(gallery.library_file) << ": the edition as the host shows it</h1>";
+    } else {
+        page.html << "<h1>" << escape(gallery.library_file) << ": the pictures of " << escape(gallery.selection)
+                  << "</h1><p>Made by <code>preview --only " << escape(gallery.selection)
+                  << "</code>, which pictures one template or picture and replaces its files in the gallery; "
+                     "<a href=\"index.html\">index.html</a> shows the whole edition as its last whole run made it.</p>";
+    }
+    page.html << "<nav>";
+    for (const Section& section : sections)
+        if (section.anchor != nullptr && section.shown)
+            page.html << "<a href=\"#" << section.anchor << "\">" << section.label << "</a>";
+    page.html << "</nav>";
+    for (const Section& section : sections)
+        if (section.shown) section.write(page, gallery);
     page.html << "</body></html>\n";
 
     std::string text = page.html.str();

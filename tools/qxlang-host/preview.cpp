@@ -17,6 +17,7 @@
 #include "host_error.h"
 #include "icon_keywords.h"
 #include "page_composition.h"
+#include "picture_selection.h"
 #include "png_writer.h"
 #include "property_sheet_renderer.h"
 #include "resource_naming.h"
@@ -28,11 +29,16 @@ std::string anchor_of(const char* kind, const ResourceName& name) { return std::
 
 namespace {
 
+// The page of a selection, beside the whole gallery's index.html.
+const wchar_t kSelectionPage[] = L"only.html";
+
 class Preview {
 public:
     Preview(const LanguageLibrary& library, const PreviewRequest& request)
-        : library_(library), out_(request.output_dir), stage_(library.module()) {
+        : library_(library), out_(request.output_dir), stage_(library.module()),
+          selection_(request.only.empty() ? PictureSelection() : PictureSelection(request.only)) {
         gallery_.language_tag = request.language_tag;
+        gallery_.selection = selection_.name();
     }
 
     void run();
@@ -48,6 +54,8 @@ private:
     void render_bitmaps();
     void read_strings();
     void take_inventory();
+    void keep_selected();
+    void make_folder();
     void remove_earlier_gallery();
 
     Rendering save(const Image& image, const std::wstring& file);
@@ -57,16 +65,21 @@ private:
     const LanguageLibrary& library_;
     std::filesystem::path out_;
     DialogStage stage_;
+    PictureSelection selection_;
     std::vector<Resource> resources_;
     Gallery gallery_;
     std::map<WORD, std::vector<std::string>> template_keys_;
     std::map<std::wstring, std::vector<std::string>> icon_rules_;  // by icon name
     std::set<WORD> sheet_templates_;
     int failures_ = 0;
+    bool folder_made_ = false;
 };
 
 Rendering Preview::save(const Image& image, const std::wstring& file) {
+    make_folder();
     write_png(image, (out_ / file).wstring());
+    // One picture of a few is looked at on its own: its path is told.
+    if (!selection_.everything()) print("wrote " + utf8((out_ / file).wstring()));
     return {Picture{file, image.width, image.height}, {}};
 }
 
@@ -146,6 +159,15 @@ void order_pages(std::vector<SheetPageFigure>& figures, std::vector<SheetPage>& 
 
 }  // namespace
 
+namespace {
+
+// "composed-ps-101-475": panel 475 in page 101 of the PostScript sheet.
+std::wstring composed_stem(const std::string& file_prefix, const ComposedFigure& figure) {
+    return L"composed-" + wide(file_prefix) + L"-" + std::to_wstring(figure.page) + L"-" + std::to_wstring(figure.panel);
+}
+
+}  // namespace
+
 void Preview::render_sheets() {
     auto resource_of = library_.function<QX_PFN_GetDlgResource>("GetDlgResource");
     auto page_icon = library_.function<QX_PFN_GetPropSheetIconID>("GetPropSheetIconID");
@@ -208,19 +230,38 @@ void Preview::render_sheets() {
                 print_error(std::string("qxlang-host: composed views of ") + table.label + ": " + error.what());
             }
         }
-        if ((sheet.same_as.empty() || !views.empty()) && !pages.empty()) {
+        // The pictures to make: every page of a sheet unlike the earlier ones,
+        // every composed view; or those of them that the selection wants.
+        std::vector<std::size_t> pictured_pages;
+        if (sheet.same_as.empty()) {
+            for (std::size_t i = 0; i < pages.size(); ++i) {
+                std::wstring id = std::to_wstring(pages[i].template_id);
+                if (selection_.wants({L"sheet-" + wide(table.file_prefix) + L"-" + id}, {id})) pictured_pages.push_back(i);
+            }
+        }
+        std::vector<std::size_t> pictured_views;
+        std::vector<SheetView> wanted_views;
+        for (std::size_t i = 0; i < views.size(); ++i) {
+            const ComposedFigure& figure = composed.views[i];
+            std::vector<std::wstring> shown{std::to_wstring(figure.page), std::to_wstring(figure.panel)};
+            for (WORD fixed : figure.fixed_panels) shown.push_back(std::to_wstring(fixed));
+            if (selection_.wants({composed_stem(table.file_prefix, figure)}, shown)) {
+                pictured_views.push_back(i);
+                wanted_views.push_back(views[i]);
+            }
+        }
+        if ((!pictured_pages.empty() || !wanted_views.empty()) && !pages.empty()) {
             try {
                 std::wstring caption = L"QXLANG \u2014 " + wide(table.label);
-                SheetPictures pictures = render_property_sheet(library_.module(), caption, pages, sheet.same_as.empty(), views);
+                SheetPictures pictures = render_property_sheet(library_.module(), caption, pages, pictured_pages, wanted_views);
                 for (std::size_t i = 0; i < pictures.pages.size(); ++i) {
-                    std::wstring file = L"sheet-" + wide(table.file_prefix) + L"-" + std::to_wstring(pages[i].template_id) + L".png";
-                    sheet.pages[i].rendering = save(pictures.pages[i], file);
+                    std::size_t page = pictured_pages[i];
+                    std::wstring file = L"sheet-" + wide(table.file_prefix) + L"-" + std::to_wstring(pages[page].template_id) + L".png";
+                    sheet.pages[page].rendering = save(pictures.pages[i], file);
                 }
                 for (std::size_t i = 0; i < pictures.views.size(); ++i) {
-                    const ComposedFigure& figure = composed.views[i];
-                    std::wstring file = L"composed-" + wide(table.file_prefix) + L"-" + std::to_wstring(figure.page) + L"-" +
-                                        std::to_wstring(figure.panel) + L".png";
-                    composed.views[i].rendering = save(pictures.views[i], file);
+                    ComposedFigure& figure = composed.views[pictured_views[i]];
+                    figure.rendering = save(pictures.views[i], composed_stem(table.file_prefix, figure) + L".png");
                 }
             } catch (const HostError& error) {
                 ++failures_;
@@ -241,8 +282,9 @@ void Preview::render_dialogs() {
         DialogFigure figure{resource.name, {}, {}, {}};
         if (resource.name.is_number()) figure.named_by = template_keys_[resource.name.number];
         std::string what = "dialog " + utf8(resource.name.display());
-        std::wstring file = L"dialog-" + resource.name.display() + L".png";
-        figure.rendering = attempt(file, what, [&] {
+        std::wstring stem = L"dialog-" + resource.name.display();
+        if (!selection_.wants({stem}, {resource.name.display()})) continue;
+        figure.rendering = attempt(stem + L".png", what, [&] {
             figure.dialog = parse_dialog_template(resource.bytes);
             return stage_.render(resource.bytes, figure.dialog);
         });
@@ -276,7 +318,9 @@ void Preview::render_icon_families() {
     gallery_.family_ground = family_ground();
     std::set<std::wstring> taken;
     for (const wchar_t* keyword : icon_keywords()) {
-        IconFamilyFigure figure{gather_icon_family(library_, keyword), family_stem(keyword, taken), {}};
+        std::string stem = family_stem(keyword, taken);
+        if (!selection_.wants({wide(stem)})) continue;
+        IconFamilyFigure figure{gather_icon_family(library_, keyword), stem, {}};
         figure.rendering = attempt(wide(figure.anchor) + L".png", "icon family " + utf8(keyword),
                                    [&] { return draw_icon_family(library_.module(), figure.family); });
         gallery_.families.push_back(std::move(figure));
@@ -292,8 +336,9 @@ void Preview::render_icons() {
             std::vector<DirectoryEntry> entries = read_group_directory(resource.bytes, false);
             for (std::size_t i = 0; i < entries.size(); ++i) {
                 IconImageFigure image{entries[i], {}, {}};
-                std::wstring file = L"icon-" + resource.name.display() + L"-" + std::to_wstring(i + 1) + L".png";
-                image.rendering = attempt(file, what, [&] {
+                std::wstring stem = L"icon-" + resource.name.display() + L"-" + std::to_wstring(i + 1);
+                if (!selection_.wants({wide(anchor_of("icon", resource.name)), stem})) continue;
+                image.rendering = attempt(stem + L".png", what, [&] {
                     std::span<const std::uint8_t> bytes = resource_bytes(library_.module(), RT_ICON, MAKEINTRESOURCEW(image.entry.image_id));
                     if (bytes.empty()) throw HostError("no icon image " + std::to_string(image.entry.image_id));
                     image.format = read_image_format(bytes);
@@ -305,7 +350,7 @@ void Preview::render_icons() {
             ++failures_;
             print_error("qxlang-host: " + what + ": " + error.what());
         }
-        gallery_.icons.push_back(std::move(figure));
+        if (selection_.everything() || !figure.images.empty()) gallery_.icons.push_back(std::move(figure));
     }
 }
 
@@ -317,8 +362,9 @@ void Preview::render_cursors() {
             std::vector<DirectoryEntry> entries = read_group_directory(resource.bytes, true);
             for (std::size_t i = 0; i < entries.size(); ++i) {
                 CursorFigure figure{resource.name, entries[i], {}, {}, {}};
-                std::wstring file = L"cursor-" + resource.name.display() + L"-" + std::to_wstring(i + 1) + L".png";
-                figure.rendering = attempt(file, what, [&] {
+                std::wstring stem = L"cursor-" + resource.name.display() + L"-" + std::to_wstring(i + 1);
+                if (!selection_.wants({wide(anchor_of("cursor", resource.name)), stem})) continue;
+                figure.rendering = attempt(stem + L".png", what, [&] {
                     std::span<const std::uint8_t> bytes = resource_bytes(library_.module(), RT_CURSOR, MAKEINTRESOURCEW(figure.entry.image_id));
                     if (bytes.size() < 4) throw HostError("no cursor image " + std::to_string(figure.entry.image_id));
                     figure.format = read_image_format(bytes.subspan(4));
@@ -339,8 +385,9 @@ void Preview::render_bitmaps() {
     for (const Resource& resource : resources_) {
         if (resource.type != ResourceName(RT_BITMAP)) continue;
         BitmapFigure figure{resource.name, {}, {}};
-        std::wstring file = L"bitmap-" + resource.name.display() + L".png";
-        figure.rendering = attempt(file, "bitmap " + utf8(resource.name.display()), [&] {
+        std::wstring stem = L"bitmap-" + resource.name.display();
+        if (!selection_.wants({stem})) continue;
+        figure.rendering = attempt(stem + L".png", "bitmap " + utf8(resource.name.display()), [&] {
             figure.format = read_bitmap_format(resource.bytes);
             return render_bitmap(library_.module(), resource.name);
         });
@@ -406,24 +453,53 @@ void Preview::take_inventory() {
     }
 }
 
+// The page of a selection shows what was pictured, and the figures that
+// could not be (with why); the rest of the edition stays out of it.
+void Preview::keep_selected() {
+    auto unasked = [](const auto& figure) { return !figure.rendering.attempted(); };
+    for (ComposedSheet& sheet : gallery_.composed) std::erase_if(sheet.views, unasked);
+    std::erase_if(gallery_.composed, [](const ComposedSheet& sheet) { return sheet.views.empty() && sheet.error.empty(); });
+    for (SheetFigure& sheet : gallery_.sheets) std::erase_if(sheet.pages, unasked);
+    std::erase_if(gallery_.sheets, [](const SheetFigure& sheet) {
+        return !sheet.same_as.empty() || (sheet.pages.empty() && sheet.error.empty());
+    });
+    std::erase_if(gallery_.dialogs, unasked);
+    gallery_.absent_templates.clear();
+    std::erase_if(gallery_.families, unasked);
+    gallery_.strings.clear();
+    gallery_.manifest.clear();
+    gallery_.inventory.clear();
+}
+
 // Pictures of an earlier run would outlive resources that the edition has
-// since dropped; only files of the gallery's own naming are removed.
+// since dropped; only files of the gallery's own naming are removed, the page
+// of an earlier selection among them.
 void Preview::remove_earlier_gallery() {
     static const wchar_t* const kPrefixes[] = {L"composed-", L"dialog-", L"sheet-", L"family-", L"icon-", L"cursor-", L"bitmap-"};
     for (const auto& entry : std::filesystem::directory_iterator(out_)) {
         std::wstring file = entry.path().filename().wstring();
-        bool ours = file == L"index.html" ||
+        bool ours = file == L"index.html" || file == kSelectionPage ||
                     (entry.path().extension() == L".png" &&
                      std::any_of(std::begin(kPrefixes), std::end(kPrefixes), [&](const wchar_t* p) { return file.starts_with(p); }));
         if (ours && entry.is_regular_file()) std::filesystem::remove(entry.path());
     }
 }
 
-void Preview::run() {
+void Preview::make_folder() {
+    if (folder_made_) return;
     std::error_code error;
     std::filesystem::create_directories(out_, error);
     if (!std::filesystem::is_directory(out_)) throw HostError("cannot create the folder " + utf8(out_.wstring()));
-    remove_earlier_gallery();
+    folder_made_ = true;
+}
+
+void Preview::run() {
+    // A selection adds its pictures to the gallery and leaves the rest as it
+    // was; one that matches nothing writes nothing.
+    if (selection_.everything()) {
+        make_folder();
+        remove_earlier_gallery();
+    }
     resources_ = enumerate_resources(library_.module());
     map_dialog_keys();
     icon_rules_ = icons_named_by_rules(library_);
@@ -436,9 +512,14 @@ void Preview::run() {
     render_bitmaps();
     read_strings();
     take_inventory();
-    write_gallery(gallery_, (out_ / L"index.html").wstring());
-    print("wrote " + utf8((out_ / L"index.html").wstring()));
-    if (failures_ != 0) throw HostError(std::to_string(failures_) + " pictures could not be made; index.html says which");
+    if (!selection_.matched()) throw HostError(selection_.no_match_message());
+    if (!selection_.everything()) keep_selected();
+    std::filesystem::path page = out_ / (selection_.everything() ? L"index.html" : kSelectionPage);
+    make_folder();
+    write_gallery(gallery_, page.wstring());
+    print("wrote " + utf8(page.wstring()));
+    if (failures_ != 0)
+        throw HostError(std::to_string(failures_) + " pictures could not be made; " + utf8(page.filename().wstring()) + " says which");
 }
 
 }  // namespace

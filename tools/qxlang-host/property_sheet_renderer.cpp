@@ -55,7 +55,7 @@ Image picture_of(HWND sheet) {
 }  // namespace
 
 SheetPictures render_property_sheet(HMODULE library, const std::wstring& caption, std::span<const SheetPage> pages,
-                                    bool picture_pages, std::span<const SheetView> views) {
+                                    std::span<const std::size_t> pictured, std::span<const SheetView> views) {
     std::vector<PROPSHEETPAGEW> sheet_pages;
     std::vector<HICON> icons;
     for (const SheetPage& page : pages) {
@@ -95,11 +95,9 @@ SheetPictures render_property_sheet(HMODULE library, const std::wstring& caption
     try {
         SetWindowLongPtrW(sheet, GWL_EXSTYLE, GetWindowLongPtrW(sheet, GWL_EXSTYLE) | WS_EX_NOACTIVATE);
         show_at_origin(sheet);
-        if (picture_pages) {
-            for (std::size_t i = 0; i < sheet_pages.size(); ++i) {
-                PropSheet_SetCurSel(sheet, nullptr, i);
-                pictures.pages.push_back(picture_of(sheet));
-            }
+        for (std::size_t i : pictured) {
+            PropSheet_SetCurSel(sheet, nullptr, i);
+            pictures.pages.push_back(picture_of(sheet));
         }
         for (const SheetView& view : views) {
             PropSheet_SetCurSel(sheet, nullptr, view.page);

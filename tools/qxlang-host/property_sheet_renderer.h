@@ -33,13 +33,15 @@ struct SheetView {
 };
 
 struct SheetPictures {
-    std::vector<Image> pages;  // one per page, in page order (none unless asked for)
+    std::vector<Image> pages;  // one per pictured page, in the order asked for
     std::vector<Image> views;  // one per view, in view order
 };
 
-// Throws HostError when the platform refuses the sheet or a panel, or a page
-// lacks the placeholder a view names.
+// Builds the sheet of all the pages, and pictures it with each of the pages
+// `pictured` (indices into the pages) selected, then with each view. Throws
+// HostError when the platform refuses the sheet or a panel, or a page lacks
+// the placeholder a view names.
 SheetPictures render_property_sheet(HMODULE library, const std::wstring& caption, std::span<const SheetPage> pages,
-                                    bool picture_pages, std::span<const SheetView> views);
+                                    std::span<const std::size_t> pictured, std::span<const SheetView> views);
 
 }  // namespace qxhost
