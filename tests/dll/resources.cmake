@@ -2,6 +2,7 @@
 # chooser, string tables and version block, of one edition (below).
 qxlang_dll_program(dll_resources
   resources/resource_set.cpp
+  resources/edition_report.cpp
   resources/template_names.cpp
   resources/composed_views.cpp
   resources/inventory_test.cpp
