@@ -17,8 +17,9 @@ deps:
 test-deps:
 	@$(ROOT)/tools/ensure-packages test
 
-# The build's Python (cmake/python.cmake), for the edition tools.
-PYTHON = $(shell sed -n 's/^Python3_EXECUTABLE:[A-Z]*=//p' $(ROOT)/build/windows/CMakeCache.txt 2>/dev/null)
+# The build's Python (cmake/python.cmake), for the edition tools: looked up
+# when a recipe line runs, after the configuration.
+PYTHON = "$$(sed -n 's/^Python3_EXECUTABLE:[A-Z]*=//p' $(ROOT)/build/windows/CMakeCache.txt)"
 # The configuration; when it stops, the project's own message alone, on one
 # line (a malformed edition definition names its file and line), and CMake's
 # whole account in build/configure-windows.log.
@@ -75,10 +76,13 @@ editions: build
 # the catalogues merged with it, and then each edition's notes written into
 # its catalogue (each text's room in pixels in the edition's dialog font, the
 # access keys taken beside it), measured in its built library under Wine.
+# An edition whose library does not build yet (the product, while its
+# catalogue lacks a new text) keeps the notes it had.
 catalogues: deps
 	@$(CONFIGURE)
+	@$(PYTHON) -B $(ROOT)/tools/check-edition notes --save
 	@cmake --build --preset windows --target po-update
-	@$(MAKE) --no-print-directory build test-deps services
+	@$(MAKE) --no-print-directory test-deps services
 	@DISPLAY=:$(DISPLAY_NUM) $(PYTHON) -B $(ROOT)/tools/check-edition notes
 
 # A new edition: `make new-edition EDITION=de-DE` writes its definition,

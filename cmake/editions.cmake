@@ -8,8 +8,13 @@
 #                            sets the edition's QX_EDITION_* variables in the caller's scope:
 #                            those of its definition, and those derived from them (below)
 
-set(QXLANG_EDITION_DIR ${CMAKE_CURRENT_LIST_DIR}/../resources/editions)
+if(NOT DEFINED QXLANG_EDITION_DIR)  # another folder for the tests of the reader
+  set(QXLANG_EDITION_DIR ${CMAKE_CURRENT_LIST_DIR}/../resources/editions)
+endif()
 cmake_path(NORMAL_PATH QXLANG_EDITION_DIR)
+# The tree the definitions lie in, which messages name their files from.
+cmake_path(GET QXLANG_EDITION_DIR PARENT_PATH _qxlang_tree)
+cmake_path(GET _qxlang_tree PARENT_PATH _qxlang_tree)
 
 # What a definition states. QX_EDITION_CATALOGUE may be empty (the English
 # reference texts themselves) or PSEUDO (the pseudo-locale's texts).
@@ -54,7 +59,7 @@ endfunction()
 # so that a slip stops the configuration with one line that names the file,
 # the line and what is wrong, instead of CMake's account of a parse error.
 function(_qxlang_check_definition definition)
-  cmake_path(RELATIVE_PATH definition BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE shown)
+  cmake_path(RELATIVE_PATH definition BASE_DIRECTORY ${_qxlang_tree} OUTPUT_VARIABLE shown)
   file(STRINGS ${definition} lines ENCODING UTF-8)
   set(number 0)
   set(stated "")
@@ -87,7 +92,7 @@ endfunction()
 
 # What the values must be, each fact checked by itself.
 function(_qxlang_check_facts definition)
-  cmake_path(RELATIVE_PATH definition BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE shown)
+  cmake_path(RELATIVE_PATH definition BASE_DIRECTORY ${_qxlang_tree} OUTPUT_VARIABLE shown)
   if(NOT QX_EDITION_LANGID MATCHES "^0x[0-9A-Fa-f]+$")
     message(FATAL_ERROR "${shown}: QX_EDITION_LANGID is \"${QX_EDITION_LANGID}\", "
                         "not a hexadecimal language identifier such as 0x0407")
@@ -165,7 +170,11 @@ function(qxlang_edition_facts tag)
   set(QX_EDITION_NAME ${tag} PARENT_SCOPE)
 endfunction()
 
-file(GLOB _qxlang_definitions CONFIGURE_DEPENDS ${QXLANG_EDITION_DIR}/*.cmake)
+if(CMAKE_SCRIPT_MODE_FILE)  # the tests of the reader
+  file(GLOB _qxlang_definitions ${QXLANG_EDITION_DIR}/*.cmake)
+else()
+  file(GLOB _qxlang_definitions CONFIGURE_DEPENDS ${QXLANG_EDITION_DIR}/*.cmake)
+endif()
 set(QXLANG_EDITIONS "")
 set(QXLANG_PRODUCT_EDITION "")
 foreach(_qxlang_definition IN LISTS _qxlang_definitions)
@@ -178,8 +187,8 @@ foreach(_qxlang_definition IN LISTS _qxlang_definitions)
   qxlang_edition_facts(${_qxlang_tag})
   if(QX_EDITION_PRODUCT)
     if(QXLANG_PRODUCT_EDITION)
-      message(FATAL_ERROR "resources/editions/${_qxlang_tag}.cmake: QX_EDITION_PRODUCT is TRUE, and "
-                          "resources/editions/${QXLANG_PRODUCT_EDITION}.cmake says so too; one edition is the product")
+      message(FATAL_ERROR "resources/editions/${QXLANG_PRODUCT_EDITION}.cmake and resources/editions/${_qxlang_tag}.cmake "
+                          "both set QX_EDITION_PRODUCT TRUE; one edition is the product")
     endif()
     set(QXLANG_PRODUCT_EDITION ${_qxlang_tag})
   endif()

@@ -267,16 +267,19 @@ TEST_P(TemplateTextTest, EveryTextFitsItsControl) {
             DrawTextW(dc, text.c_str(), -1, &needs, DT_CALCRECT | room.format);
         }
         const bool fits = needs.right <= room.width && needs.bottom <= room.height;
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
         std::ostringstream fact;
         fact << "{\"fact\":\"room\",\"template\":" << template_json(GetParam())
              << ",\"control\":" << static_cast<int16_t>(GetDlgCtrlID(control)) << ",\"nth\":" << nth_of(control)
              << ",\"text\":" << json_string(text) << ",\"class\":" << json_string(class_of(control))
              << ",\"room\":[" << room.width << "," << room.height << "],\"needs\":[" << needs.right << ","
-             << needs.bottom << "],\"wraps\":" << ((room.format & DT_WORDBREAK) ? "true" : "false") << "}";
+             << needs.bottom << "],\"line\":" << metrics.tmHeight
+             << ",\"wraps\":" << ((room.format & DT_WORDBREAK) ? "true" : "false") << "}";
         write_fact(fact.str());
         std::ostringstream problem;
         problem << describe(control, text) << ": needs ";
-        if (room.format & DT_WORDBREAK)
+        if ((room.format & DT_WORDBREAK) && needs.bottom > line.bottom)
             problem << needs.right << " x " << needs.bottom << " px wrapped (" << line.right
                     << " px on one line), has " << room.width << " x " << room.height << " px";
         else if (needs.bottom <= room.height)

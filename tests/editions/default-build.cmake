@@ -1,0 +1,15 @@
+# Fails unless the default target of the build tree BUILD builds QXLANG.dll
+# and none of the libraries OTHERS (the editions beside the product).
+execute_process(COMMAND ${NINJA} -C ${BUILD} -t inputs all OUTPUT_VARIABLE inputs RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "ninja -t inputs all failed")
+endif()
+string(REPLACE "\n" ";" inputs "${inputs}")
+if(NOT "QXLANG.dll" IN_LIST inputs)
+  message(FATAL_ERROR "the default build does not build QXLANG.dll, the product")
+endif()
+foreach(library IN LISTS OTHERS)
+  if(library IN_LIST inputs)
+    message(FATAL_ERROR "the default build builds ${library}: another edition's catalogue could stop `make`")
+  endif()
+endforeach()
