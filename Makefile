@@ -7,7 +7,7 @@ export QXLANG_WINEPREFIX ?= $(ROOT)/build/wineprefix
 DISPLAY_NUM ?= 99
 
 .PHONY: all build native native-lto test preview editions catalogues deps test-deps summary services clean \
-        new-edition check-edition access-keys edition-library
+        new-edition check-edition access-keys edition-library edition-named
 
 all: build summary
 
@@ -87,15 +87,16 @@ catalogues: deps
 
 # A new edition: `make new-edition EDITION=de-DE` writes its definition,
 # resources/editions/de-DE.cmake, and its catalogue, resources/po/de_DE.po.
-new-edition: deps
-	@[ -n "$(EDITION)" ] || { echo "make new-edition: name the edition by its tag: make new-edition EDITION=de-DE" >&2; exit 2; }
+new-edition: edition-named deps
 	@$(CONFIGURE)
 	@$(PYTHON) -B $(ROOT)/tools/new-edition $(EDITION)
 
 # One edition's checks, each fault named by its catalogue entry, and a count.
-check-edition: test-deps build services
-	@[ -n "$(EDITION)" ] || { echo "make check-edition: name the edition: make check-edition EDITION=de-DE" >&2; exit 2; }
+check-edition: edition-named test-deps build services
 	@DISPLAY=:$(DISPLAY_NUM) $(PYTHON) -B $(ROOT)/tools/check-edition check $(EDITION)
+
+edition-named:
+	@[ -n "$(EDITION)" ] || { echo "make $(MAKECMDGOALS): name the edition by its tag: make $(MAKECMDGOALS) EDITION=de-DE" >&2; exit 2; }
 
 # docs/access-keys.md anew: the letters that the fixed parts of each composed
 # view take, in every edition.
