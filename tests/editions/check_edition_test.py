@@ -60,8 +60,8 @@ GERMAN = {'&First:': '&Erste:', '&Second:': '&Zweite:', 'Hu&e:': 'Farb&ton:', 'O
 
 def load_tool():
     loader = importlib.machinery.SourceFileLoader('check_edition', str(CHECK_EDITION))
-    spec = importlib.util.spec_from_loader('check_edition', loader)
-    module = importlib.util.module_from_spec(spec)
+    found = importlib.util.spec_from_loader('check_edition', loader)
+    module = importlib.util.module_from_spec(found)
     loader.exec_module(module)
     return module
 
