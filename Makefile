@@ -6,7 +6,8 @@ ROOT := $(abspath $(dir $(lastword $(MAKEFILE_LIST))))
 export QXLANG_WINEPREFIX ?= $(ROOT)/build/wineprefix
 DISPLAY_NUM ?= 99
 
-.PHONY: all build native native-lto test preview editions catalogues deps test-deps summary services clean
+.PHONY: all build native native-lto test preview editions catalogues deps test-deps summary services clean \
+        new-edition check-edition access-keys edition-library edition-named
 
 all: build summary
 
@@ -16,8 +17,16 @@ deps:
 test-deps:
 	@$(ROOT)/tools/ensure-packages test
 
+# The build's Python (cmake/python.cmake), for the edition tools: looked up
+# when a recipe line runs, after the configuration.
+PYTHON = "$$(sed -n 's/^Python3_EXECUTABLE:[A-Z]*=//p' $(ROOT)/build/windows/CMakeCache.txt)"
+# The configuration; when it stops, the project's own message alone, on one
+# line (a malformed edition definition names its file and line), and CMake's
+# whole account in build/configure-windows.log.
+CONFIGURE = $(ROOT)/tools/configure windows
+
 build: deps
-	@cmake --preset windows >/dev/null
+	@$(CONFIGURE)
 	@cmake --build --preset windows
 
 native: deps
@@ -51,6 +60,13 @@ preview: test-deps services
 	@cmake --preset windows >/dev/null
 	@DISPLAY=:$(DISPLAY_NUM) $(ROOT)/tools/preview --build $${EDITION:+--edition "$$EDITION"} $${ONLY:+--only "$$ONLY"}
 
+# The library of the edition that EDITION names, when it names one: only the
+# product's is part of the default build. (An EDITION that names none is left
+# to the target that asked, which lists the editions there are.)
+edition-library: build
+	@if [ -n "$(EDITION)" ] && [ -f $(ROOT)/build/windows/editions/$(EDITION)/edition.sh ]; then \
+	  set -o pipefail; cmake --build --preset windows --target edition-$(EDITION) | sed '/^\[[0-9]*\/[0-9]*\]/d'; fi
+
 # The other editions beside the product: build/editions/<edition>/QXLANG.dll.
 editions: build
 	@cmake --build --preset windows --target editions
@@ -61,11 +77,36 @@ editions: build
 	  echo "build/editions/$$name/QXLANG.dll" || exit 1; \
 	done
 
-# After a text changed in resources/: the catalogue template extracted anew and
-# the catalogues merged with it.
+# After a text changed in resources/: the catalogue template extracted anew,
+# the catalogues merged with it, and then each edition's notes written into
+# its catalogue (each text's room in pixels in the edition's dialog font, the
+# access keys taken beside it), measured in its built library under Wine.
+# An edition whose library does not build yet (the product, while its
+# catalogue lacks a new text) keeps the notes it had.
 catalogues: deps
-	@cmake --preset windows >/dev/null
+	@$(CONFIGURE)
+	@$(PYTHON) -B $(ROOT)/tools/check-edition notes --save
 	@cmake --build --preset windows --target po-update
+	@$(MAKE) --no-print-directory test-deps services
+	@DISPLAY=:$(DISPLAY_NUM) $(PYTHON) -B $(ROOT)/tools/check-edition notes
+
+# A new edition: `make new-edition EDITION=de-DE` writes its definition,
+# resources/editions/de-DE.cmake, and its catalogue, resources/po/de_DE.po.
+new-edition: edition-named deps
+	@$(CONFIGURE)
+	@$(PYTHON) -B $(ROOT)/tools/new-edition $(EDITION)
+
+# One edition's checks, each fault named by its catalogue entry, and a count.
+check-edition: edition-named test-deps build services
+	@DISPLAY=:$(DISPLAY_NUM) $(PYTHON) -B $(ROOT)/tools/check-edition check $(EDITION)
+
+edition-named:
+	@[ -n "$(EDITION)" ] || { echo "make $(MAKECMDGOALS): name the edition by its tag: make $(MAKECMDGOALS) EDITION=de-DE" >&2; exit 2; }
+
+# docs/access-keys.md anew: the letters that the fixed parts of each composed
+# view take, in every edition.
+access-keys: test-deps build services
+	@DISPLAY=:$(DISPLAY_NUM) $(PYTHON) -B $(ROOT)/tools/check-edition access-keys
 
 clean:
 	rm -rf $(ROOT)/build

@@ -11,7 +11,13 @@ target_include_directories(dll_image_writer PRIVATE ${PROJECT_SOURCE_DIR}/tests/
 target_compile_definitions(dll_image_protection PRIVATE UNICODE _UNICODE)
 target_compile_definitions(dll_image_writer PRIVATE UNICODE _UNICODE)
 add_dependencies(dll_image_protection dll_image_writer)
-add_dependencies(dll_language qxlang_fixtures editions)
+add_dependencies(dll_language qxlang_fixtures)
+# It loads every edition's library: each is built by its fixture (resources.cmake).
+set(libraries "")
+foreach(edition IN LISTS QXLANG_EDITIONS)
+  list(APPEND libraries edition_library_${edition})
+endforeach()
+set_tests_properties(dll_language PROPERTIES FIXTURES_REQUIRED "${libraries}")
 add_dependencies(dll_lifecycle qxlang_fixtures)
 
 # A QXLANG_TEST_EDITION that names no edition stops a test program as it

@@ -2,6 +2,7 @@
 # chooser, string tables and version block, of one edition (below).
 qxlang_dll_program(dll_resources
   resources/resource_set.cpp
+  resources/edition_report.cpp
   resources/template_names.cpp
   resources/composed_views.cpp
   resources/inventory_test.cpp
@@ -29,17 +30,21 @@ qxlang_dll_test(dll_manifest resources/manifest_test.cpp resources/resource_set.
 target_link_libraries(dll_manifest PRIVATE qxlang_dialog_template)
 
 # The resource tests run once for each edition, in the locale its
-# definition names, as tools/preview runs the host for its gallery. The
-# pseudo-locale's texts are measured and their overflows listed, not failed.
-# Wine keeps the font substitutes of the code page a program last started in
-# in the prefix: the programs that run in a locale of their own take turns
-# (with the previews of tests/host/), so that each measures and pictures its
-# texts in the font its edition's users see.
-add_dependencies(dll_resources editions)
+# definition names, as tools/preview runs the host for its gallery: they are
+# the edition's checks of text fit, access keys per composed view and
+# placement (qxlang_edition_check, cmake/editions.cmake), which name each fault
+# by its catalogue entry. The pseudo-locale's overflowing texts are listed, not
+# failed. Wine keeps the font substitutes of the code page a program last
+# started in in the prefix: the programs that run in a locale of their own
+# take turns (with the previews of tests/host/), so that each measures and
+# pictures its texts in the font its edition's users see. The library of an
+# edition other than the product is built by the fixture edition_library_TAG,
+# not by the default build.
 foreach(edition IN LISTS QXLANG_EDITIONS)
   qxlang_edition_facts(${edition})
-  add_test(NAME dll_resources_${edition} COMMAND dll_resources)
+  qxlang_edition_library_fixture(${edition})
+  qxlang_edition_check(${edition} dll_resources_${edition} ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:dll_resources>)
   set_tests_properties(dll_resources_${edition} PROPERTIES
     ENVIRONMENT "QXLANG_TEST_EDITION=${edition};LANG=${QX_EDITION_LOCALE};LC_ALL=${QX_EDITION_LOCALE}"
-    FIXTURES_REQUIRED wine_chinese_fonts RESOURCE_LOCK wine_prefix_locale)
+    FIXTURES_REQUIRED "wine_chinese_fonts;edition_library_${edition}" RESOURCE_LOCK wine_prefix_locale)
 endforeach()

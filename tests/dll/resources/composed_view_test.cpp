@@ -8,8 +8,10 @@
 
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "composed_views.h"
+#include "edition_report.h"
 #include "loaded_library.h"
 #include "resource_set.h"
 
@@ -21,16 +23,35 @@ using qx::dlg::DialogTemplate;
 
 struct KeyHolder {
     std::wstring text;
-    std::string where;  // "page 101", "panel 352", "the sheet"
+    std::string where;  // the control, as a fault names it (edition_report.h), or the sheet's button
 };
 
 // The access keys of the visible controls of a template.
-void add_keys(std::multimap<wchar_t, KeyHolder>& keys, const DialogTemplate& dialog, const std::string& where) {
-    for (const DialogItem& item : dialog.items) {
+void add_keys(std::multimap<wchar_t, KeyHolder>& keys, uint16_t id) {
+    const DialogTemplate dialog = library_template(id);
+    for (size_t i = 0; i < dialog.items.size(); ++i) {
+        const DialogItem& item = dialog.items[i];
         if (item.title.is_ordinal || !(item.style & WS_VISIBLE)) continue;
         if (item.class_name() == L"STATIC" && (item.style & SS_NOPREFIX)) continue;
-        if (wchar_t key = access_key(item.title.text)) keys.insert({key, {item.title.text, where}});
+        if (wchar_t key = access_key(item.title.text))
+            keys.insert({key, {item.title.text,
+                               control_ref(ResourceName(id), item.signed_id(), nth_of(dialog, i), item.title.text)}});
     }
+}
+
+// What a composed view shows, for the list of the letters that its fixed
+// parts take (docs/access-keys.md) and the catalogue's notes of the letters
+// taken beside each text: the page, its panels with their placeholders, and
+// the sheet's Apply.
+std::string view_fact(const ComposedSheet& sheet, const ComposedView& view) {
+    std::ostringstream fact;
+    fact << "{\"fact\":\"view\",\"sheet\":\"" << sheet.label << "\",\"page\":" << sheet.page_of(view)
+         << ",\"panels\":[";
+    for (size_t i = 0; i < view.panels.size(); ++i)
+        fact << (i ? "," : "") << "{\"template\":" << view.panels[i].panel
+             << ",\"placeholder\":" << view.panels[i].placeholder << "}";
+    fact << "],\"apply\":" << json_string(edition().apply) << "}";
+    return fact.str();
 }
 
 TEST(ComposedView, NoAccessKeyLeadsToTwoControlsOfOneComposedPage) {
@@ -40,20 +61,20 @@ TEST(ComposedView, NoAccessKeyLeadsToTwoControlsOfOneComposedPage) {
         for (const ComposedView& view : sheet.views) {
             std::multimap<wchar_t, KeyHolder> keys;
             uint16_t page_id = sheet.page_of(view);
-            add_keys(keys, library_template(page_id), "page " + std::to_string(page_id));
-            for (const ShownPanel& shown : view.panels)
-                add_keys(keys, library_template(shown.panel), "panel " + std::to_string(shown.panel));
+            write_fact(view_fact(sheet, view));
+            add_keys(keys, page_id);
+            for (const ShownPanel& shown : view.panels) add_keys(keys, shown.panel);
             ASSERT_NE(access_key(edition().apply), 0) << "the sheet's Apply has an access key";
-            keys.insert({access_key(edition().apply), {edition().apply, "the sheet"}});
+            keys.insert({access_key(edition().apply),
+                         {edition().apply, "the sheet's \"" + narrow(edition().apply) + "\" (QX_EDITION_APPLY)"}});
             for (auto first = keys.begin(); first != keys.end();) {
                 auto end = keys.upper_bound(first->first);
                 for (auto a = first; a != end; ++a)
                     for (auto b = std::next(a); b != end; ++b) {
-                        std::string clash = std::string(sheet.label) + " sheet, page " + std::to_string(page_id) +
-                                            ": access key " + narrow(std::wstring(1, first->first)) + " in \"" +
-                                            narrow(a->second.text) + "\" (" + a->second.where + ") and \"" +
-                                            narrow(b->second.text) + "\" (" + b->second.where + ")";
-                        if (reported.insert(clash).second) ADD_FAILURE() << clash;
+                        std::string clash = a->second.where + " and " + b->second.where + ": both take the access key " +
+                                            narrow(std::wstring(1, first->first)) + " on the " + sheet.label +
+                                            " sheet's page " + template_ref(ResourceName(page_id));
+                        if (reported.insert(clash).second) ADD_FAILURE() << fault(clash);
                     }
                 first = end;
             }

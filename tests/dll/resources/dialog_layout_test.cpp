@@ -10,6 +10,7 @@
 
 #include "dialog_ids.h"
 
+#include "edition_report.h"
 #include "loaded_library.h"
 #include "resource_set.h"
 #include "template_names.h"
@@ -18,10 +19,6 @@ namespace qx::test {
 namespace {
 
 bool is_cjk(wchar_t c) { return c >= 0x2E80 && c <= 0x9FFF; }
-
-std::string describe(const DialogItem& item) {
-    return "control " + std::to_string(item.signed_id()) + " \"" + narrow(item.title.text) + "\"";
-}
 
 DWORD button_type(const DialogItem& item) { return item.style & BS_TYPEMASK; }
 
@@ -85,6 +82,13 @@ protected:
         tmpl_ = load_dialog(library(), GetParam());
         ASSERT_FALSE(HasFailure());
     }
+    // A control of the template, as a fault names it (edition_report.h).
+    std::string describe(const DialogItem& item) const {
+        return control_ref(GetParam(), item.signed_id(), nth_of(tmpl_, static_cast<size_t>(&item - tmpl_.items.data())),
+                           item.title.text);
+    }
+    std::string caption() const { return caption_ref(GetParam(), tmpl_.caption); }
+    std::string dialog_ref() const { return template_ref(GetParam()); }
     DialogTemplate tmpl_;
 };
 
@@ -92,12 +96,17 @@ protected:
 // the platform's own, for the others.
 TEST_P(DialogTemplateTest, UsesTheShellFontAtTheEditionsSize) {
     EXPECT_EQ(tmpl_.style & DS_SHELLFONT, static_cast<DWORD>(DS_SHELLFONT));
-    EXPECT_EQ(tmpl_.point_size, edition().font_size);
+    EXPECT_EQ(tmpl_.point_size, edition().font_size)
+        << fault(dialog_ref() + ": its font is " + std::to_string(tmpl_.point_size) + " pt, the edition's " +
+                 std::to_string(edition().font_size) + " pt (QX_EDITION_FONT_SIZE)");
     static const std::set<std::wstring> faces = {
         L"MS Shell Dlg", L"MS Shell Dlg 2", L"SimSun", L"\x5B8B\x4F53" /* 宋体 */,
         L"Microsoft YaHei", L"Microsoft YaHei UI", L"\x5FAE\x8F6F\x96C5\x9ED1" /* 微软雅黑 */};
-    EXPECT_TRUE(faces.count(tmpl_.typeface)) << narrow(tmpl_.typeface);
-    EXPECT_EQ(tmpl_.typeface, edition().font) << narrow(tmpl_.typeface);
+    EXPECT_TRUE(faces.count(tmpl_.typeface)) << fault(dialog_ref() + ": its font " + narrow(tmpl_.typeface) +
+                                                      " is none the platform's dialogs use");
+    EXPECT_EQ(tmpl_.typeface, edition().font)
+        << fault(dialog_ref() + ": its font is " + narrow(tmpl_.typeface) + ", the edition's " + narrow(edition().font) +
+                 " (QX_EDITION_FONT)");
 }
 
 TEST_P(DialogTemplateTest, HasTheStyleOfItsRole) {
@@ -108,7 +117,7 @@ TEST_P(DialogTemplateTest, HasTheStyleOfItsRole) {
             EXPECT_TRUE(tmpl_.style & DS_CONTROL);
             EXPECT_TRUE(has_caption);
             EXPECT_EQ(std::any_of(tmpl_.caption.begin(), tmpl_.caption.end(), is_cjk), edition().chinese())
-                << "tab caption " << narrow(tmpl_.caption);
+                << fault(caption() + ": the tab's caption is not in the edition's language");
             // A sheet takes the size of its largest page: all pages have one size.
             EXPECT_EQ(tmpl_.cx, 400);
             EXPECT_EQ(tmpl_.cy, 300);
@@ -124,29 +133,41 @@ TEST_P(DialogTemplateTest, HasTheStyleOfItsRole) {
             EXPECT_TRUE(tmpl_.style & DS_MODALFRAME);
             EXPECT_TRUE(has_caption);
             EXPECT_EQ(std::any_of(tmpl_.caption.begin(), tmpl_.caption.end(), is_cjk), edition().chinese())
-                << narrow(tmpl_.caption);
+                << fault(caption() + ": the caption is not in the edition's language");
             std::map<int, std::wstring> buttons;
+            std::map<int, std::string> named;
             bool input = false;
             for (const auto& item : tmpl_.items) {
-                if (item.class_name() == L"BUTTON") buttons[item.signed_id()] = item.title.text;
+                if (item.class_name() == L"BUTTON") {
+                    buttons[item.signed_id()] = item.title.text;
+                    named[item.signed_id()] = describe(item);
+                }
                 input = input || takes_input(item);
             }
+            // The button, as a fault names it, or the dialog when it has none.
+            auto button = [&](int id) { return named.count(id) ? named[id] : dialog_ref() + " (no such button)"; };
+            auto says = [](const wchar_t* words, const char* fact) {
+                return std::string(": the edition's button says \"") + narrow(words) + "\" (" + fact + ")";
+            };
             // A dialog that only shows information closes with one 关闭 button
             // (IDCANCEL, so that Esc and Enter both close it); every other one
             // has 确定, and 取消 as soon as the user can change anything in it.
             static const std::set<int> information_only = {IDD_PRINTER_INFO, IDD_PREVIEW};
             if (GetParam().is_number() && information_only.count(GetParam().number)) {
-                EXPECT_EQ(buttons[IDCANCEL], edition().close);
-                EXPECT_FALSE(buttons.count(IDOK)) << "an information-only dialog offers no OK";
+                EXPECT_EQ(buttons[IDCANCEL], edition().close)
+                    << fault(button(IDCANCEL) + says(edition().close, "QX_EDITION_CLOSE"));
+                EXPECT_FALSE(buttons.count(IDOK)) << fault(button(IDOK) + ": an information-only dialog offers no OK");
                 for (const auto& [id, text] : buttons) {
-                    EXPECT_NE(text, edition().ok) << id;
-                    EXPECT_NE(text, edition().cancel) << id;
+                    EXPECT_NE(text, edition().ok) << fault(button(id) + ": an information-only dialog offers no OK");
+                    EXPECT_NE(text, edition().cancel)
+                        << fault(button(id) + ": an information-only dialog closes, it does not cancel");
                 }
                 break;
             }
-            EXPECT_EQ(buttons[IDOK], edition().ok);
+            EXPECT_EQ(buttons[IDOK], edition().ok) << fault(button(IDOK) + says(edition().ok, "QX_EDITION_OK"));
             if (input) {
-                EXPECT_EQ(buttons[IDCANCEL], edition().cancel);
+                EXPECT_EQ(buttons[IDCANCEL], edition().cancel)
+                    << fault(button(IDCANCEL) + says(edition().cancel, "QX_EDITION_CANCEL"));
             }
             break;
         }
@@ -157,7 +178,7 @@ TEST_P(DialogTemplateTest, EveryControlLiesInsideTheDialog) {
     const RECT dialog{0, 0, tmpl_.cx, tmpl_.cy};
     ASSERT_FALSE(tmpl_.items.empty());
     for (const auto& item : tmpl_.items)
-        EXPECT_TRUE(contains(dialog, visible_rect(item))) << describe(item);
+        EXPECT_TRUE(contains(dialog, visible_rect(item))) << fault(describe(item) + ": it lies partly outside the dialog");
 }
 
 // Controls never cover each other; a group box holds whole controls only.
@@ -170,7 +191,7 @@ TEST_P(DialogTemplateTest, NoControlsOverlapExceptInsideAGroupBox) {
             if (is_group_box(items[i]) && contains(a, b)) continue;
             if (is_group_box(items[j]) && contains(b, a)) continue;
             if (j == i + 1 && sits_on_buddy(items[j]) && contains(a, b)) continue;
-            ADD_FAILURE() << describe(items[i]) << " overlaps " << describe(items[j]);
+            ADD_FAILURE() << fault(describe(items[i]) + " and " + describe(items[j]) + ": they overlap");
         }
 }
 
@@ -179,33 +200,42 @@ TEST_P(DialogTemplateTest, ControlIdentifiersAreUniqueApartFromStaticLabels) {
     for (const auto& item : tmpl_.items) {
         if (item.signed_id() == -1) {
             EXPECT_TRUE(item.class_name() == L"STATIC" || is_group_box(item))
-                << describe(item) << " needs an identifier of its own";
+                << fault(describe(item) + ": it needs an identifier of its own");
             continue;
         }
-        EXPECT_EQ(++uses[item.signed_id()], 1) << describe(item) << " appears twice";
+        EXPECT_EQ(++uses[item.signed_id()], 1) << fault(describe(item) + ": its identifier appears twice");
     }
 }
 
 TEST_P(DialogTemplateTest, LabelsButtonsAndGroupBoxesHaveText) {
     for (const auto& item : tmpl_.items) {
         if (is_label(item) || is_button_with_text(item)) {
-            EXPECT_FALSE(item.title.text.empty()) << describe(item);
+            EXPECT_FALSE(item.title.text.empty()) << fault(describe(item) + ": it has no text");
         }
     }
 }
 
+// The letters also go to the facts (edition_report.h), from which the tools
+// tell a translator the letters already taken beside each text.
 TEST_P(DialogTemplateTest, AcceleratorLettersAreUnique) {
-    std::map<wchar_t, std::wstring> taken;
+    std::map<wchar_t, std::string> taken;
+    std::string fact = "{\"fact\":\"keys\",\"template\":" + template_json(GetParam()) + ",\"keys\":[";
+    bool first = true;
     for (const auto& item : tmpl_.items) {
         if (item.title.is_ordinal) continue;
         if (item.class_name() == L"STATIC" && (item.style & SS_NOPREFIX)) continue;
         if (!(item.style & WS_VISIBLE)) continue;  // takes no key; a visible label shows it
         wchar_t letter = access_key(item.title.text);
         if (letter == 0) continue;
-        auto [it, fresh] = taken.emplace(letter, item.title.text);
-        EXPECT_TRUE(fresh) << "\"" << narrow(item.title.text) << "\" and \"" << narrow(it->second)
-                           << "\" share an accelerator";
+        fact += std::string(first ? "" : ",") + "{\"control\":" + std::to_string(item.signed_id()) + ",\"nth\":" +
+                std::to_string(nth_of(tmpl_, static_cast<size_t>(&item - tmpl_.items.data()))) +
+                ",\"key\":" + json_string(std::wstring(1, letter)) + ",\"text\":" + json_string(item.title.text) + "}";
+        first = false;
+        auto [it, fresh] = taken.emplace(letter, describe(item));
+        EXPECT_TRUE(fresh) << fault(describe(item) + " and " + it->second + ": both take the access key " +
+                                    narrow(std::wstring(1, letter)));
     }
+    write_fact(fact + "]}");
 }
 
 // An up-down control aligned to its buddy is written where it is drawn: at the
@@ -221,18 +251,22 @@ TEST_P(DialogTemplateTest, SpinBoxesAndUnitsStandAtTheirEdit) {
         const DialogItem& before = items[i - 1];
         const DialogItem& item = items[i];
         if (sits_on_buddy(item)) {
-            EXPECT_EQ(before.class_name(), L"EDIT") << describe(item) << " has no edit before it";
-            EXPECT_EQ(item.x + item.cx, before.x + before.cx) << describe(item);
-            EXPECT_TRUE(contains(visible_rect(before), visible_rect(item))) << describe(item);
+            EXPECT_EQ(before.class_name(), L"EDIT") << fault(describe(item) + ": the up-down control has no edit before it");
+            EXPECT_EQ(item.x + item.cx, before.x + before.cx)
+                << fault(describe(item) + ": the up-down control does not end where its edit ends");
+            EXPECT_TRUE(contains(visible_rect(before), visible_rect(item)))
+                << fault(describe(item) + ": the up-down control is not drawn within its edit");
         }
         if (!is_label(item) || !units.count(item.title.text)) continue;
         ASSERT_TRUE(before.class_name() == L"EDIT" || is_updown(before))
-            << describe(item) << " follows no edit";
+            << fault(describe(item) + ": the unit label follows no edit");
         int gap = item.x - (before.x + before.cx);
-        EXPECT_GE(gap, 2) << describe(item);
-        EXPECT_LE(gap, 4) << describe(item);
+        EXPECT_GE(gap, 2) << fault(describe(item) + ": the unit label stands " + std::to_string(gap) +
+                                   " DLU from its edit; 2 to 4");
+        EXPECT_LE(gap, 4) << fault(describe(item) + ": the unit label stands " + std::to_string(gap) +
+                                   " DLU from its edit; 2 to 4");
         EXPECT_TRUE(item.y >= before.y && item.y + item.cy <= before.y + before.cy)
-            << describe(item) << " is not on the line of its edit";
+            << fault(describe(item) + ": the unit label is not on the line of its edit");
     }
 }
 
@@ -251,9 +285,9 @@ TEST_P(DialogTemplateTest, TextsAreInTheEditionsLanguage) {
         }
         const bool cjk = std::any_of(text.begin(), text.end(), is_cjk);
         if (!edition().chinese()) {
-            EXPECT_FALSE(cjk) << describe(item);
+            EXPECT_FALSE(cjk) << fault(describe(item) + ": a Chinese text in an edition that is not Chinese");
         } else if (latin) {
-            EXPECT_TRUE(cjk) << describe(item);
+            EXPECT_TRUE(cjk) << fault(describe(item) + ": a Latin text in the Chinese edition");
         }
     }
 }

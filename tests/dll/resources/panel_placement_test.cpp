@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "composed_views.h"
+#include "edition_report.h"
 #include "loaded_library.h"
 #include "resource.h"
 
@@ -74,8 +75,10 @@ TEST(PanelPlacement, EveryPanelFitsTheHiddenPlaceholderItIsShownIn) {
                 ASSERT_NE(frame, page.items.end()) << where << ": the page has no such control";
                 EXPECT_FALSE(frame->style & WS_VISIBLE) << where << ": the placeholder is visible";
                 EXPECT_TRUE(panel.cx <= frame->cx && panel.cy <= frame->cy)
-                    << where << ": the panel is " << panel.cx << " x " << panel.cy << ", the placeholder "
-                    << frame->cx << " x " << frame->cy;
+                    << fault(template_ref(ResourceName(shown.panel)) + ": the panel is " + std::to_string(panel.cx) +
+                             " x " + std::to_string(panel.cy) + " DLU, its placeholder in " +
+                             template_ref(ResourceName(page_id)) + " " + std::to_string(frame->cx) + " x " +
+                             std::to_string(frame->cy) + " DLU (" + where + ")");
             }
         }
     }

@@ -5,6 +5,7 @@
 #include <cwctype>
 #include <set>
 
+#include "edition_report.h"
 #include "loaded_library.h"
 #include "resource.h"
 #include "resource_set.h"
@@ -19,7 +20,9 @@ std::wstring load_string(UINT id) {
 }
 
 TEST(StringTables, StringOneIsTheLanguageName) {
-    EXPECT_EQ(load_string(IDS_LANGUAGE_NAME), edition().language_name);
+    EXPECT_EQ(load_string(IDS_LANGUAGE_NAME), edition().language_name)
+        << fault(string_ref(IDS_LANGUAGE_NAME, load_string(IDS_LANGUAGE_NAME)) + ": string 1 is not \"" +
+                 narrow(edition().language_name) + "\" (QX_EDITION_LANGUAGE_NAME)");
     wchar_t buffer[65];
     ASSERT_EQ(LoadStringW(library(), IDS_LANGUAGE_NAME, buffer, 65), static_cast<int>(wcslen(edition().language_name)));
     EXPECT_STREQ(buffer, edition().language_name);
@@ -48,9 +51,9 @@ TEST(StringTables, TextsBesideTheLanguageNameAreInTheEditionsLanguage) {
                 latin = latin || (c < 0x80 && iswalpha(c));
             }
             if (!edition().chinese()) {
-                EXPECT_FALSE(cjk) << "string " << id;
+                EXPECT_FALSE(cjk) << fault(string_ref(id, text) + ": a Chinese text in an edition that is not Chinese");
             } else if (latin) {
-                EXPECT_TRUE(cjk) << "string " << id;
+                EXPECT_TRUE(cjk) << fault(string_ref(id, text) + ": a Latin text in the Chinese edition");
             }
         }
 }

@@ -25,6 +25,7 @@
 #include <sstream>
 #include <string>
 
+#include "edition_report.h"
 #include "loaded_library.h"
 #include "resource_set.h"
 #include "template_names.h"
@@ -91,9 +92,9 @@ RECT rect_in_dialog(HWND control, HWND dialog) {
     return r;
 }
 
-std::string describe(HWND control, const std::wstring& text) {
-    return "control " + std::to_string(static_cast<int16_t>(GetDlgCtrlID(control))) + " \"" +
-           narrow(text) + "\"";
+// The control as a fault names it: by its catalogue entry (edition_report.h).
+std::string describe(const ResourceName& dialog, HWND control, const std::wstring& text) {
+    return control_ref(dialog, static_cast<int16_t>(GetDlgCtrlID(control)), nth_of(control), text);
 }
 
 // The controls of a dialog the user can see (placeholder frames are hidden).
@@ -234,7 +235,9 @@ protected:
         // others in the face the dialog font gives outside the Chinese locale.
         if (edition().chinese()) expect_the_preview_font(dialog_);
     }
-    std::string where() const { return "template " + qx::res::describe(GetParam()) + ": "; }
+    std::string describe(HWND control, const std::wstring& text) const {
+        return qx::test::describe(GetParam(), control, text);
+    }
     HWND dialog_ = nullptr;
 };
 
@@ -256,27 +259,41 @@ TEST_P(TemplateTextTest, EveryTextFitsItsControl) {
         RECT line{0, 0, 0, 0};
         DrawTextW(dc, text.c_str(), -1, &line,
                   DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS | (room.format & DT_NOPREFIX));
-        std::ostringstream needed;
-        needed << line.right << " px wide";
-        bool fits = line.right <= room.width && line.bottom <= room.height;
+        // What the text needs: one line, or for a control that wraps, the
+        // lines it wraps into within the room's width.
+        RECT needs = line;
         if (room.format & DT_WORDBREAK) {
-            RECT wrapped{0, 0, std::max(room.width, 1), 0};
-            DrawTextW(dc, text.c_str(), -1, &wrapped, DT_CALCRECT | room.format);
-            fits = wrapped.right <= room.width && wrapped.bottom <= room.height;
-            needed << " on one line, " << wrapped.right << " x " << wrapped.bottom << " px wrapped";
-        } else {
-            needed << " x " << line.bottom << " px";
+            needs = RECT{0, 0, std::max(room.width, 1), 0};
+            DrawTextW(dc, text.c_str(), -1, &needs, DT_CALCRECT | room.format);
         }
+        const bool fits = needs.right <= room.width && needs.bottom <= room.height;
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        std::ostringstream fact;
+        fact << "{\"fact\":\"room\",\"template\":" << template_json(GetParam())
+             << ",\"control\":" << static_cast<int16_t>(GetDlgCtrlID(control)) << ",\"nth\":" << nth_of(control)
+             << ",\"text\":" << json_string(text) << ",\"class\":" << json_string(class_of(control))
+             << ",\"room\":[" << room.width << "," << room.height << "],\"needs\":[" << needs.right << ","
+             << needs.bottom << "],\"line\":" << metrics.tmHeight
+             << ",\"wraps\":" << ((room.format & DT_WORDBREAK) ? "true" : "false") << "}";
+        write_fact(fact.str());
         std::ostringstream problem;
-        problem << where() << describe(control, text) << " (" << narrow(class_of(control))
-                << "): the text needs " << needed.str() << "; the room is " << room.width << " x "
-                << room.height << " px";
+        problem << describe(control, text) << ": needs ";
+        if ((room.format & DT_WORDBREAK) && needs.bottom > line.bottom)
+            problem << needs.right << " x " << needs.bottom << " px wrapped (" << line.right
+                    << " px on one line), has " << room.width << " x " << room.height << " px";
+        else if (needs.bottom <= room.height)
+            problem << needs.right << " px, has " << room.width << " px";
+        else
+            problem << needs.right << " x " << needs.bottom << " px, has " << room.width << " x " << room.height
+                    << " px";
+        problem << " (" << narrow(class_of(control)) << ")";
         if (edition().texts_report_only) {
             // The pseudo-locale's longer texts show where a translation will
             // need room: listed for the localizers, not failed.
-            if (!fits) std::printf("overflow: %s\n", problem.str().c_str());
+            if (!fits) list_fault("overflow: " + problem.str());
         } else {
-            EXPECT_TRUE(fits) << problem.str();
+            EXPECT_TRUE(fits) << fault(problem.str());
         }
     }
     SelectObject(dc, old);
@@ -319,20 +336,20 @@ TEST_P(TemplateTextTest, UnitLabelsFollowTheirField) {
             }
         }
         if (!nearest) {
-            ADD_FAILURE() << where() << describe(label, text) << " has no control to its left";
+            ADD_FAILURE() << fault(describe(label, text) + ": the unit label has no control to its left");
             continue;
         }
         std::wstring cls = class_of(nearest);
         EXPECT_TRUE(cls == L"EDIT" || cls == L"MSCTLS_UPDOWN32")
-            << where() << describe(label, text) << " follows " << describe(nearest, text_of(nearest)) << " ("
-            << narrow(cls) << "), not an edit or up-down control";
+            << fault(describe(label, text) + ": the unit label follows " + describe(nearest, text_of(nearest)) +
+                     " (" + narrow(cls) + "), not an edit or up-down control");
         int gap_px = l.left - n.right;
         char gap_dlu[16];
         snprintf(gap_dlu, sizeof gap_dlu, "%.1f", gap_px * 4.0 / base_x);
         EXPECT_LE(gap_px, MulDiv(kMostGapDlu, base_x, 4))
-            << where() << describe(label, text) << " stands " << gap_px << " px (" << gap_dlu
-            << " DLU) right of " << describe(nearest, text_of(nearest)) << " (" << narrow(cls)
-            << "); at most " << kMostGapDlu << " DLU";
+            << fault(describe(label, text) + ": the unit label stands " + std::to_string(gap_px) + " px (" +
+                     gap_dlu + " DLU) right of " + describe(nearest, text_of(nearest)) + " (" + narrow(cls) +
+                     "); at most " + std::to_string(kMostGapDlu) + " DLU");
     }
 }
 
