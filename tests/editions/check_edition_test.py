@@ -9,6 +9,7 @@ the edition's notes written into its catalogue.
 import importlib.machinery
 import importlib.util
 import json
+import re
 import shutil
 import subprocess
 import sys
@@ -188,7 +189,8 @@ class Drafts(unittest.TestCase):
         draft = subprocess.run([*check, '--draft', str(po / 'qxlang.pot'), str(po / 'de_DE.po')],
                                capture_output=True, text=True)
         self.assertEqual(draft.returncode, 0, draft.stdout)
-        self.assertIn('a draft: 7 of 8 messages translated, 1 untranslated or fuzzy', draft.stdout)
+        self.assertIn('untranslated: STRING|34 "Landscape"', draft.stdout)
+        self.assertIn('a draft, 7 of 8 messages translated', draft.stdout)
         strict = subprocess.run([*check, str(po / 'qxlang.pot'), str(po / 'de_DE.po')], capture_output=True, text=True)
         self.assertEqual(strict.returncode, 1)
         self.assertIn('untranslated: STRING|34 "Landscape"', strict.stdout)
@@ -248,16 +250,20 @@ class Notes(unittest.TestCase):
         text = po.read_text(encoding='utf-8')
         context = f'msgctxt "{second[0]}"\n'
         # An extracted comment, another edition's note and an old note of this one.
-        text = text.replace('#: dialogs/fixture.rc\n' + context, '#. a label\n#. [zh-CN] room: 80 px\n'
-                            '#. [de-DE] room: 1 px\n#: dialogs/fixture.rc\n' + context, 1)
+        reference = re.search(r'#: dialogs/fixture\.rc(:\d+)?\n' + re.escape(context), text)
+        text = (text[:reference.start()] + '#. [zh-CN] room: 80 px\n#. [de-DE] room: 1 px\n'
+                + text[reference.start():])
         po.write_text(text, encoding='utf-8')
         self.assertTrue(tool.write_notes(po, 'de-DE', notes))
         after = po.read_text(encoding='utf-8')
         block = next(b for b in after.split('\n\n') if context in b + '\n')
-        self.assertEqual(block.split('\n')[:5], ['#. a label', '#. [zh-CN] room: 80 px',
-                                                 '#. [de-DE] room: 60 px on one line, in MS Shell Dlg 8 pt',
-                                                 '#. [de-DE] access keys taken beside it: B E S T',
-                                                 '#: dialogs/fixture.rc'])
+        # The template's own notes first, as extract wrote them, then the other edition's, then
+        # this edition's anew, and the reference last.
+        lines = block.split('\n')
+        self.assertEqual(lines[:5], ['#. label, 40 dialog units wide', '#. [zh-CN] room: 80 px',
+                                     '#. [de-DE] room: 60 px on one line, in MS Shell Dlg 8 pt',
+                                     '#. [de-DE] access keys taken beside it: B E S T',
+                                     reference.group(0).split('\n')[0]])
         self.assertNotIn('room: 1 px', after)
         self.assertEqual(polib.pofile(str(po)).percent_translated(), 100)
         self.assertFalse(tool.write_notes(po, 'de-DE', notes))
