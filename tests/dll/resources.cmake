@@ -10,6 +10,7 @@ qxlang_dll_program(dll_resources
   resources/composed_view_test.cpp
   resources/dialog_layout_test.cpp
   resources/dialog_create_test.cpp
+  resources/repeated_layout_test.cpp
   resources/color_chooser_test.cpp
   resources/string_table_test.cpp
   resources/version_test.cpp
