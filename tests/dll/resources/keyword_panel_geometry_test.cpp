@@ -73,7 +73,8 @@ const DialogItem* control_of(const DialogTemplate& tmpl, int id) {
 }
 
 TEST(KeywordPanelGeometry, EveryPanelIsAsWideAsTheFeatureSlot) {
-    const DialogItem* slot = control_of(library_template(IDD_PAGE_PRINTING), IDC_PLACE_FEATURE);
+    const DialogTemplate page = library_template(IDD_PAGE_PRINTING);
+    const DialogItem* slot = control_of(page, IDC_PLACE_FEATURE);
     ASSERT_NE(slot, nullptr);
     const auto panels = feature_slot_panels();
     ASSERT_FALSE(panels.empty());
