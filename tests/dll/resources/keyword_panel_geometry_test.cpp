@@ -14,6 +14,7 @@
 #include <set>
 
 #include "composed_views.h"
+#include "dialog_ids.h"
 #include "loaded_library.h"
 #include "resource.h"
 
@@ -56,9 +57,11 @@ bool inside(const DialogItem& outer, const DialogItem& inner) {
            bottom_of(inner) <= outer.y + outer.cy;
 }
 
-// The panels the printing page shows in its feature slot, on either sheet.
+// The panels the printing page shows in its feature slot, on either sheet,
+// and the finishing, output and quality panels, which no table names: the
+// host embeds them in the same slot by their own identifiers.
 std::set<uint16_t> feature_slot_panels() {
-    std::set<uint16_t> panels;
+    std::set<uint16_t> panels = {IDD_KW_FINISHING, IDD_KW_OUTPUT, IDD_KW_QUALITY};
     for (const ComposedSheet& sheet : composed_sheets())
         for (const ComposedView& view : sheet.views)
             if (sheet.page_of(view) == IDD_PAGE_PRINTING && view.own().placeholder == IDC_PLACE_FEATURE)
