@@ -7,6 +7,7 @@ qxlang_dll_program(dll_resources
   resources/composed_views.cpp
   resources/inventory_test.cpp
   resources/panel_placement_test.cpp
+  resources/keyword_panel_geometry_test.cpp
   resources/composed_view_test.cpp
   resources/dialog_layout_test.cpp
   resources/dialog_create_test.cpp
