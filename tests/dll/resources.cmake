@@ -12,7 +12,8 @@ qxlang_dll_program(dll_resources
   resources/color_chooser_test.cpp
   resources/string_table_test.cpp
   resources/version_test.cpp
-  resources/text_fit_test.cpp)
+  resources/text_fit_test.cpp
+  resources/tab_row_test.cpp)
 # The composed pages are worked out from the keys of the dialog tables (the
 # portable core) and the library's answers.
 target_link_libraries(dll_resources PRIVATE qxlang_core qxlang_dialog_template qxlang_page_composition comctl32 comdlg32 version)
