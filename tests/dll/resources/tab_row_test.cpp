@@ -73,6 +73,8 @@ struct TableCase {
     const char* name;
 };
 
+void PrintTo(const TableCase& table, std::ostream* out) { *out << table.name; }
+
 class TabRowTest : public ::testing::TestWithParam<TableCase> {};
 
 TEST_P(TabRowTest, EverySheetsTabsStandInOneRow) {
