@@ -15,7 +15,8 @@ qxlang_dll_program(dll_resources
   resources/color_chooser_test.cpp
   resources/string_table_test.cpp
   resources/version_test.cpp
-  resources/text_fit_test.cpp)
+  resources/text_fit_test.cpp
+  resources/tab_row_test.cpp)
 # The composed pages are worked out from the keys of the dialog tables (the
 # portable core) and the library's answers.
 target_link_libraries(dll_resources PRIVATE qxlang_core qxlang_dialog_template qxlang_page_composition comctl32 comdlg32 version)
@@ -49,4 +50,25 @@ foreach(edition IN LISTS QXLANG_EDITIONS)
   set_tests_properties(dll_resources_${edition} PROPERTIES
     ENVIRONMENT "QXLANG_TEST_EDITION=${edition};LANG=${QX_EDITION_LOCALE};LC_ALL=${QX_EDITION_LOCALE}"
     FIXTURES_REQUIRED "wine_chinese_fonts;edition_library_${edition}" RESOURCE_LOCK wine_prefix_locale)
+endforeach()
+
+# A Chinese Windows gives the dialogs SimSun, whose advances differ from
+# WenQuanYi's: 6 px for a half-width character and 12 px for a full-width one
+# at the dialogs' 9 points. The Chinese editions' texts are measured a second
+# time in Noto Sans Mono CJK SC (Debian's fonts-noto-cjk), which has exactly
+# these advances; the run checks them on every character it measures. It
+# sets the face up, measures and puts the gallery's face back inside the lock.
+foreach(edition IN LISTS QXLANG_EDITIONS)
+  qxlang_edition_facts(${edition})
+  math(EXPR primary "${QX_EDITION_LANGID} & 0x3FF")
+  if(NOT primary EQUAL 4)
+    continue()
+  endif()
+  add_test(NAME dll_resources_${edition}_simsun_widths
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/with-chinese-face "Noto Sans Mono CJK SC"
+            ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:dll_resources>
+            --gtest_filter=Edition/TemplateTextTest.*)
+  set_tests_properties(dll_resources_${edition}_simsun_widths PROPERTIES
+    ENVIRONMENT "QXLANG_TEST_EDITION=${edition};LANG=${QX_EDITION_LOCALE};LC_ALL=${QX_EDITION_LOCALE};QXLANG_CHINESE_FACE=Noto Sans Mono CJK SC;QXLANG_CHINESE_ADVANCES=6 12"
+    FIXTURES_REQUIRED wine_chinese_fonts RESOURCE_LOCK wine_prefix_locale)
 endforeach()

@@ -12,6 +12,13 @@
 // dialog manager gave its control (WM_GETFONT), the one the gallery shows.
 // Before measuring, each template checks that this font is that face and has
 // the Chinese glyphs, so that nothing is ever measured as missing-glyph boxes.
+//
+// A Chinese Windows gives the same dialogs SimSun, whose advances (6 px for a
+// half-width character, 12 px for a full-width one at 9 points) differ from
+// WenQuanYi's. A second run measures zh-CN's texts in a face with exactly
+// these advances (QXLANG_CHINESE_FACE names the face the prefix was set up
+// with, QXLANG_CHINESE_ADVANCES the two widths it must give; see
+// resources.cmake), and checks those advances on every character it measures.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -20,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <sstream>
@@ -33,8 +41,25 @@
 namespace qx::test {
 namespace {
 
-// The face tools/preview puts in place of the Chinese dialog faces.
-constexpr wchar_t kPreviewFace[] = L"WenQuanYi Micro Hei";
+// The face in place of the Chinese dialog faces: tools/preview's, unless the
+// run names another.
+std::wstring chinese_face() {
+    const char* named = std::getenv("QXLANG_CHINESE_FACE");
+    if (!named || !*named) return L"WenQuanYi Micro Hei";
+    std::wstring face(LF_FACESIZE, L'\0');
+    face.resize(static_cast<size_t>(
+        std::max(0, MultiByteToWideChar(CP_UTF8, 0, named, -1, face.data(), LF_FACESIZE) - 1)));
+    return face;
+}
+
+// The advances, in pixels, that the run's face must give half-width and
+// full-width characters, when it names them ("6 12"); {0, 0} otherwise.
+std::pair<int, int> chinese_advances() {
+    int half = 0, full = 0;
+    if (const char* named = std::getenv("QXLANG_CHINESE_ADVANCES"))
+        if (std::sscanf(named, "%d %d", &half, &full) != 2) half = full = 0;
+    return {half, full};
+}
 
 INT_PTR CALLBACK quiet_dialog(HWND, UINT message, WPARAM, LPARAM) {
     return message == WM_INITDIALOG ? TRUE : FALSE;
@@ -205,7 +230,8 @@ void expect_the_preview_font(HWND dialog) {
     ASSERT_NE(font, nullptr) << "the dialog has no font";
     LOGFONTW wanted{};
     GetObjectW(font, sizeof wanted, &wanted);
-    wcscpy(wanted.lfFaceName, kPreviewFace);
+    const std::wstring preview_face = chinese_face();
+    wcsncpy(wanted.lfFaceName, preview_face.c_str(), LF_FACESIZE - 1);
     HFONT preview = CreateFontIndirectW(&wanted);
     HDC dc = GetDC(dialog);
     HGDIOBJ old = SelectObject(dc, font);
@@ -213,7 +239,7 @@ void expect_the_preview_font(HWND dialog) {
     std::wstring face = face_of(dc);
     std::vector<BYTE> used = name_table(dc);
     SelectObject(dc, preview);
-    bool preview_found = face_of(dc) == kPreviewFace;
+    bool preview_found = face_of(dc) == preview_face;
     std::vector<BYTE> expected = name_table(dc);
     SelectObject(dc, old);
     ReleaseDC(dialog, dc);
@@ -221,9 +247,41 @@ void expect_the_preview_font(HWND dialog) {
     ASSERT_TRUE(glyphs) << "the dialog font (" << narrow(face)
                         << ") has no glyphs for 确定/取消: Chinese text would be measured as boxes; "
                            "run in the Chinese locale after `tools/preview --setup`";
-    ASSERT_TRUE(preview_found) << "the font WenQuanYi Micro Hei is not installed";
+    ASSERT_TRUE(preview_found) << "the font " << narrow(preview_face) << " is not installed";
     ASSERT_TRUE(!used.empty() && used == expected)
-        << "the dialog font (" << narrow(face) << ") is not WenQuanYi Micro Hei, the preview's";
+        << "the dialog font (" << narrow(face) << ") is not " << narrow(preview_face)
+        << ", the one the prefix was set up with";
+}
+
+bool is_half_width(wchar_t c) { return c >= 0x20 && c <= 0x7E; }
+bool is_full_width(wchar_t c) {
+    return (c >= 0x3000 && c <= 0x303F) || (c >= 0x4E00 && c <= 0x9FFF) ||
+           (c >= 0xFF01 && c <= 0xFF5E);
+}
+
+// Every half-width and full-width character of the dialog's texts advances
+// by the widths the run names, in the dialog's font: the widths are those
+// of the face as the dialogs get it, at their size, not of the font file.
+void expect_the_named_advances(HWND dialog, std::pair<int, int> advances) {
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
+    HDC dc = GetDC(dialog);
+    HGDIOBJ old = SelectObject(dc, font);
+    std::set<wchar_t> seen;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        for (wchar_t c : text_of(child)) seen.insert(c);
+    for (wchar_t c : L"AZaz09()&:") seen.insert(c);  // so that even a dialog without texts checks some
+    seen.erase(L'\0');
+    for (wchar_t c : seen) {
+        if (!is_half_width(c) && !is_full_width(c)) continue;
+        SIZE size{};
+        GetTextExtentPoint32W(dc, &c, 1, &size);
+        const int wanted = is_half_width(c) ? advances.first : advances.second;
+        EXPECT_EQ(size.cx, wanted) << "U+" << std::hex << static_cast<int>(c) << std::dec
+                                   << " is " << size.cx << " px wide in " << narrow(face_of(dc))
+                                   << ", not " << wanted;
+    }
+    SelectObject(dc, old);
+    ReleaseDC(dialog, dc);
 }
 
 class TemplateTextTest : public ::testing::TestWithParam<ResourceName> {
@@ -233,7 +291,11 @@ protected:
         ASSERT_NE(dialog_, nullptr) << "the template does not create";
         // The Chinese edition is measured in the preview's Chinese face; the
         // others in the face the dialog font gives outside the Chinese locale.
-        if (edition().chinese()) expect_the_preview_font(dialog_);
+        if (edition().chinese()) {
+            expect_the_preview_font(dialog_);
+            auto advances = chinese_advances();
+            if (advances.first) expect_the_named_advances(dialog_, advances);
+        }
     }
     std::string describe(HWND control, const std::wstring& text) const {
         return qx::test::describe(GetParam(), control, text);
