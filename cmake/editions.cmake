@@ -51,7 +51,7 @@ endfunction()
 #   QX_EDITION_LANGUAGE_STATEMENT  the arguments of LANGUAGE: primary language
 #                                  (langid & 0x3FF), sublanguage (langid >> 10)
 #   QX_EDITION_VERSION_BLOCK       the version block's key, %04X%04X of language and code page
-#   QX_EDITION_PSEUDO              TRUE for the pseudo-locale (its overflowing texts are listed, not failed)
+#   QX_EDITION_PSEUDO              TRUE for the pseudo-locale (its texts are generated from the English)
 #   QX_EDITION_LIBRARY             where its QXLANG.dll lies, relative to the build folder
 #   QX_EDITION_TARGET              the target that builds it
 # A definition is comments and one set(QX_EDITION_<FIELD> <value>) a line for

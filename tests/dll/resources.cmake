@@ -36,9 +36,9 @@ target_link_libraries(dll_manifest PRIVATE qxlang_dialog_template)
 # definition names, as tools/preview runs the host for its gallery: they are
 # the edition's checks of text fit, access keys per composed view and
 # placement (qxlang_edition_check, cmake/editions.cmake), which name each fault
-# by its catalogue entry. The pseudo-locale's overflowing texts are listed, not
-# failed. Wine keeps the font substitutes of the code page a program last
-# started in in the prefix: the programs that run in a locale of their own
+# by its catalogue entry; an overflow fails the pseudo-locale's check as it
+# fails any other edition's. Wine keeps the font substitutes of the code page a
+# program last started in in the prefix: the programs that run in a locale of their own
 # take turns (with the previews of tests/host/), so that each measures and
 # pictures its texts in the font its edition's users see. The library of an
 # edition other than the product is built by the fixture edition_library_TAG,

@@ -169,7 +169,7 @@ class Drafts(unittest.TestCase):
             ('draft', untranslated, GERMAN, 'de-DE', 1, 0, 'reported'),
             ('complete', GERMAN, GERMAN, 'de-DE', 1, 1, 'failed'),
             ('product never a draft', GERMAN, untranslated, 'zh-CN', 1, 1, 'failed'),
-            ('listed', GERMAN, GERMAN, 'de-DE', 0, 0, 'listed'),
+            ('a fault of a clean exit', GERMAN, GERMAN, 'de-DE', 0, 1, 'failed'),
         ]
         for name, german, product, edition, status, exit_status, state in cases:
             with self.subTest(name):

@@ -25,7 +25,6 @@ struct EditionUnderTest {
     const wchar_t* apply;          // the property sheet's Apply button, access key and all
     const char* html_language;     // the language tag of its gallery page
     bool product;                  // QXLANG.dll of `make`
-    bool texts_report_only;        // overflowing texts are listed, not failed (the pseudo-locale)
 
     bool chinese() const { return PRIMARYLANGID(language) == LANG_CHINESE; }  // its texts are Chinese
 };

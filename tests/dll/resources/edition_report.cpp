@@ -51,11 +51,6 @@ std::string template_ref(const ResourceName& dialog) {
 
 std::string fault(const std::string& message) { return "qxlang-fault: " + message; }
 
-void list_fault(const std::string& message) {
-    std::printf("%s\n", fault(message).c_str());
-    std::fflush(stdout);
-}
-
 int nth_of(const DialogTemplate& dialog, size_t index) {
     int nth = 0;
     for (size_t i = 0; i <= index && i < dialog.items.size(); ++i)

@@ -1,9 +1,8 @@
 // How the resource tests report what they find in an edition, so that
 // tools/check-edition can name it by the catalogue entry a localizer edits.
 //
-// A fault is one line, "qxlang-fault: <message>": the message of a failed
-// expectation, or a line of its own where the edition's faults are listed and
-// not failed (the pseudo-locale's overflows). In the message each text of the
+// A fault is one line, "qxlang-fault: <message>", the message of a failed
+// expectation. In the message each text of the
 // library stands as a reference, "<<entry {JSON}>>", to where the library holds
 // it: its template (by number, or by name), the control's identifier and which
 // control of that identifier it is in the template (from 1), or the caption,
@@ -39,8 +38,6 @@ std::string template_ref(const ResourceName& dialog);
 
 // "qxlang-fault: " and the message, for a failed expectation's message.
 std::string fault(const std::string& message);
-// The fault as a line of its own on standard output (listed, not failed).
-void list_fault(const std::string& message);
 
 // Which control of its identifier the control at `index` of the template is,
 // from 1, and the same for a live control among its dialog's children.

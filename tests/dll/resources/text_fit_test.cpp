@@ -350,13 +350,7 @@ TEST_P(TemplateTextTest, EveryTextFitsItsControl) {
             problem << needs.right << " x " << needs.bottom << " px, has " << room.width << " x " << room.height
                     << " px";
         problem << " (" << narrow(class_of(control)) << ")";
-        if (edition().texts_report_only) {
-            // The pseudo-locale's longer texts show where a translation will
-            // need room: listed for the localizers, not failed.
-            if (!fits) list_fault("overflow: " + problem.str());
-        } else {
-            EXPECT_TRUE(fits) << fault(problem.str());
-        }
+        EXPECT_TRUE(fits) << fault(problem.str());
     }
     SelectObject(dc, old);
     ReleaseDC(dialog_, dc);
