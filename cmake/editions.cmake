@@ -204,7 +204,9 @@ endforeach()
 # What the project's scripts (tools/check-edition) know of the editions,
 # written at configuration: <build>/editions/editions.json, every edition's
 # facts as its definition states and the reader derives them.
-function(_qxlang_json_string out text)
+# qxlang_quoted_string(OUT TEXT): TEXT in double quotes with its backslashes
+# and quotes escaped, as both JSON and C string literals write them.
+function(qxlang_quoted_string out text)
   string(REPLACE "\\" "\\\\" text "${text}")
   string(REPLACE "\"" "\\\"" text "${text}")
   set(${out} "\"${text}\"" PARENT_SCOPE)
@@ -222,7 +224,7 @@ foreach(_qxlang_tag IN LISTS QXLANG_EDITIONS)
     elseif(_qxlang_field STREQUAL "FONT_SIZE")
       set(_qxlang_value ${QX_EDITION_FONT_SIZE})
     else()
-      _qxlang_json_string(_qxlang_value "${QX_EDITION_${_qxlang_field}}")
+      qxlang_quoted_string(_qxlang_value "${QX_EDITION_${_qxlang_field}}")
     endif()
     string(APPEND _qxlang_json "${_qxlang_field_separator}\"${_qxlang_key}\": ${_qxlang_value}")
     set(_qxlang_field_separator ", ")
