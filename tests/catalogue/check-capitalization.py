@@ -53,8 +53,8 @@ BRACKETS = '()[]“”"‘’,:;'
 
 def load_rc_catalog(path):
     loader = importlib.machinery.SourceFileLoader('rc_catalog', path)
-    spec = importlib.util.spec_from_loader('rc_catalog', loader)
-    module = importlib.util.module_from_spec(spec)
+    found = importlib.util.spec_from_loader('rc_catalog', loader)
+    module = importlib.util.module_from_spec(found)
     loader.exec_module(module)
     return module
 

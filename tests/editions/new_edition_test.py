@@ -134,7 +134,7 @@ class NewEdition(unittest.TestCase):
         before = files(root)
         done = new_edition(root, 'it-IT')
         self.assertEqual(done.returncode, 1)
-        self.assertIn('tools/glossary notes could not seed resources/po/it_IT.po: no glossary entry for it',
+        self.assertIn('tools/glossary notes could not write its notes into resources/po/it_IT.po: no glossary entry for it',
                       done.stderr)
         self.assertEqual(files(root), before)
 
