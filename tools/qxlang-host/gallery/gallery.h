@@ -9,6 +9,7 @@
 #include "template_reader.h"
 #include "icon_family.h"
 #include "image_renderer.h"
+#include "shown_text.h"
 #include "resource_inventory.h"
 
 namespace qxhost {
@@ -16,6 +17,7 @@ namespace qxhost {
 struct Picture {
     std::wstring file;  // relative to index.html
     int width = 0, height = 0;
+    std::vector<ShownText> texts;  // what the picture shows, as the image carried it
 };
 
 // A picture, or why there is none.
