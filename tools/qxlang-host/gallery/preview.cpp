@@ -80,7 +80,7 @@ Rendering Preview::save(const Image& image, const std::wstring& file) {
     write_png(image, (out_ / file).wstring());
     // One picture of a few is looked at on its own: its path is told.
     if (!selection_.everything()) print("wrote " + utf8((out_ / file).wstring()));
-    return {Picture{file, image.width, image.height}, {}};
+    return {Picture{file, image.width, image.height, image.texts}, {}};
 }
 
 template <typename Render>
