@@ -108,9 +108,25 @@ struct BitmapFigure {
     Rendering rendering;
 };
 
+// Where the gallery shows a text of the edition: the pictures whose texts
+// hold it, or why none does.
+struct TextCoverage {
+    std::vector<std::wstring> shown_in;  // picture files, in gallery order
+    std::string not_shown_because;       // from the list of texts no picture shows; empty: none
+};
+
 struct StringEntry {
     unsigned id = 0;
     std::wstring text;
+    TextCoverage coverage;
+};
+
+// A text of a control of a dialog template, as the template states it.
+struct ControlTextEntry {
+    ResourceName dialog;
+    int control_id = 0;
+    std::wstring text;
+    TextCoverage coverage;
 };
 
 struct InventoryRow {
@@ -137,6 +153,7 @@ struct Gallery {
     std::vector<CursorFigure> cursors;
     std::vector<BitmapFigure> bitmaps;
     std::vector<StringEntry> strings;
+    std::vector<ControlTextEntry> control_texts;
     std::wstring manifest;
     std::vector<InventoryRow> inventory;
 };

@@ -411,7 +411,7 @@ void Preview::read_strings() {
             std::wstring text(count, L'\0');
             std::memcpy(text.data(), resource.bytes.data() + at, std::min<std::size_t>(count * 2u, resource.bytes.size() - at));
             at += count * 2u;
-            if (count != 0) gallery_.strings.push_back({(resource.name.number - 1u) * 16u + entry, text});
+            if (count != 0) gallery_.strings.push_back({(resource.name.number - 1u) * 16u + entry, text, {}});
         }
     }
 }
