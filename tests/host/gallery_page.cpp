@@ -16,6 +16,7 @@ bool read_gallery_page(const std::wstring& path, GalleryPage* out) {
     for (std::sregex_iterator it(out->html.begin(), out->html.end(), reference), end; it != end; ++it) {
         std::string target = (*it)[2];
         if (target.starts_with("#")) out->anchors.insert(target.substr(1));
+        else if (target.starts_with("../")) out->elsewhere.insert(target);
         else out->files.insert(target);
     }
     for (std::sregex_iterator it(out->html.begin(), out->html.end(), id), end; it != end; ++it)

@@ -9,7 +9,8 @@ namespace qx::test {
 
 struct GalleryPage {
     std::string html;
-    std::set<std::string> files;    // src and href values that name a file
+    std::set<std::string> files;    // src and href values that name a file of the gallery's folder
+    std::set<std::string> elsewhere;  // href values that lead out of it (other editions' galleries)
     std::set<std::string> anchors;  // href="#..." targets
     std::set<std::string> ids;      // id="..." values
 };

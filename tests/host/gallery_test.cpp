@@ -281,8 +281,8 @@ TEST(Gallery, PicturesEveryBitmapAsThePlatformLoadsIt) {
 
 // One contact sheet for each keyword of the icon rule tables, beside the Icons
 // section: it names every option that the library's table gives the keyword,
-// and each of its icon pictures (1x and 4x, as the sheet's map marks them)
-// shows more than the ground.
+// and each row has one tile, one area of the sheet's map over its icon at 1x
+// and 4x, that shows more than the ground and says what it is.
 TEST(Gallery, ShowsEveryIconFamilyOnASheet) {
     std::size_t families = page().html.find("<h2 id=\"families\">");
     ASSERT_NE(families, std::string::npos);
@@ -294,7 +294,8 @@ TEST(Gallery, ShowsEveryIconFamilyOnASheet) {
 
     auto table_of = resolve<QX_PFN_GetIconResourceTable>("GetIconResourceTable");
     ASSERT_NE(table_of, nullptr);
-    static const std::regex area_pattern(R"re(<area [^>]*coords="(\d+),(\d+),(\d+),(\d+)"[^>]*alt="([^"]*)")re");
+    static const std::regex area_pattern(
+        R"re(<area [^>]*coords="(\d+),(\d+),(\d+),(\d+)"[^>]*alt="([^"]*)"[^>]*data-option="([^"]*)")re");
     static const std::regex src_pattern(R"re(<img src="([^"]*)")re");
     std::set<std::wstring> files_folded;
     std::vector<const char16_t*> keywords(std::begin(qx::cases::kIconRuleKeywords), std::end(qx::cases::kIconRuleKeywords));
@@ -311,9 +312,12 @@ TEST(Gallery, ShowsEveryIconFamilyOnASheet) {
         std::uint16_t count = 0;
         table_of(0, 0, &rows, &count, keyword.c_str());
         std::set<std::string> options;
+        std::size_t keyword_rows = 0;
         for (std::uint16_t i = 0; i < count; ++i)
-            if (std::wstring(rows[i].keyword, wcsnlen(rows[i].keyword, QXLANG_STRING_FIELD)) == keyword)
+            if (std::wstring(rows[i].keyword, wcsnlen(rows[i].keyword, QXLANG_STRING_FIELD)) == keyword) {
                 options.insert(narrow(std::wstring(rows[i].option, wcsnlen(rows[i].option, QXLANG_STRING_FIELD))));
+                ++keyword_rows;
+            }
         ASSERT_FALSE(options.empty());
 
         std::smatch src;
@@ -326,9 +330,12 @@ TEST(Gallery, ShowsEveryIconFamilyOnASheet) {
         ASSERT_GT(png.width, 0);
 
         std::set<std::string> named;
+        std::size_t areas = 0;
         for (std::sregex_iterator it(figure.begin(), figure.end(), area_pattern), end; it != end; ++it) {
-            std::string option = (*it)[5];
+            std::string option = (*it)[6];
             named.insert(option);
+            ++areas;
+            EXPECT_FALSE((*it)[5].str().empty()) << option << ": an area without a label";
             int left = std::stoi((*it)[1]), top = std::stoi((*it)[2]), right = std::stoi((*it)[3]), bottom = std::stoi((*it)[4]);
             ASSERT_TRUE(left >= 0 && top >= 0 && right <= png.width && bottom <= png.height && left < right && top < bottom)
                 << option;
@@ -339,6 +346,7 @@ TEST(Gallery, ShowsEveryIconFamilyOnASheet) {
             EXPECT_TRUE(drawn) << option << " at " << left << "," << top << ": blank";
         }
         EXPECT_EQ(named, options);
+        EXPECT_EQ(areas, keyword_rows) << "one tile for each row";
     }
 }
 

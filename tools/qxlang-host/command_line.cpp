@@ -12,9 +12,12 @@ const char kUsage[] =
     "  query bidi KEYWORD                       BiDi keyword texts\n"
     "  query lang                               language code of the library\n"
     "  icons KEYWORD [KEYWORD=OPTION ...]       icon of each option under those settings\n"
-    "  preview [--font FILE ...] [--lang TAG] [--only NAME] OUTDIR\n"
+    "  preview [--font FILE ...] [--lang TAG] [--name NAME] [--edition TAG=LINK ...]\n"
+    "          [--side-by-side LINK] [--only NAME] OUTDIR\n"
     "                                           render the edition into OUTDIR/index.html,\n"
-    "                                           a page in the language TAG (zh-CN); with\n"
+    "                                           a page in the language TAG (zh-CN) that names\n"
+    "                                           the edition NAME and links to the galleries\n"
+    "                                           of the other editions at LINK; with\n"
     "                                           --only, the pictures of one dialog template\n"
     "                                           (5007, IDD_KW_WATERMARK) or one picture\n"
     "                                           (composed-ps-101-5007) into OUTDIR/only.html\n"
@@ -83,6 +86,17 @@ PreviewRequest parse_preview(const Arguments& args, std::size_t at) {
         } else if (args[at] == L"--lang") {
             if (++at == args.size() || args[at].empty()) usage_error("--lang needs a TAG");
             request.language_tag = args[at];
+        } else if (args[at] == L"--name") {
+            if (++at == args.size() || args[at].empty()) usage_error("--name needs a NAME");
+            request.edition_name = args[at];
+        } else if (args[at] == L"--edition") {
+            std::size_t equals = ++at == args.size() ? std::wstring::npos : args[at].find(L'=');
+            if (equals == std::wstring::npos || equals == 0 || equals + 1 == args[at].size())
+                usage_error("--edition needs TAG=LINK");
+            request.other_editions.emplace_back(args[at].substr(0, equals), args[at].substr(equals + 1));
+        } else if (args[at] == L"--side-by-side") {
+            if (++at == args.size() || args[at].empty()) usage_error("--side-by-side needs a LINK");
+            request.side_by_side = args[at];
         } else if (args[at] == L"--only") {
             if (++at == args.size() || args[at].empty()) usage_error("--only needs a NAME");
             if (!request.only.empty()) usage_error("--only is given twice");

@@ -138,9 +138,18 @@ struct InventoryRow {
     std::string key;     // "<type number or name>-<name>", unique
 };
 
+// Another edition's gallery, for the links between them.
+struct EditionLink {
+    std::wstring tag;
+    std::wstring href;  // relative to this gallery's page
+};
+
 struct Gallery {
     std::wstring library_file;
     std::wstring language_tag;  // of the page; empty: it names none
+    std::wstring edition_name;  // "Chinese (Simplified)"; empty: the page names the library alone
+    std::vector<EditionLink> other_editions;
+    std::wstring side_by_side;  // link to the page of the editions side by side; empty: none
     std::wstring selection;     // what the page is limited to (preview --only); empty: the whole edition
     std::vector<std::pair<std::string, std::wstring>> facts;
     std::vector<ComposedSheet> composed;

@@ -38,6 +38,9 @@ public:
         : library_(library), out_(request.output_dir), stage_(library.module()),
           selection_(request.only.empty() ? PictureSelection() : PictureSelection(request.only)) {
         gallery_.language_tag = request.language_tag;
+        gallery_.edition_name = request.edition_name;
+        for (const auto& [tag, href] : request.other_editions) gallery_.other_editions.push_back({tag, href});
+        gallery_.side_by_side = request.side_by_side;
         gallery_.selection = selection_.name();
     }
 
