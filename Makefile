@@ -55,10 +55,16 @@ test: test-deps build native native-lto services
 # host and that edition's library. ONLY=<template or picture> (5007,
 # IDD_KW_WATERMARK, a catalogue context, composed-ps-101-5007) pictures just
 # that, into the same folder, with its page only.html: the edit loop of one
-# text. Both reach the script through the environment, quotes and all.
+# text. Both reach the script through the environment, quotes and all. After
+# a whole gallery, build/preview-editions.html puts the galleries written so
+# far side by side (tools/side-by-side).
 preview: test-deps services
 	@cmake --preset windows >/dev/null
 	@DISPLAY=:$(DISPLAY_NUM) $(ROOT)/tools/preview --build $${EDITION:+--edition "$$EDITION"} $${ONLY:+--only "$$ONLY"}
+	@[ -n "$$ONLY" ] || [ ! -f $(ROOT)/build/preview/index.html ] || { \
+	  set -- $(ROOT)/build/preview; \
+	  for gallery in $(ROOT)/build/preview-*/; do [ ! -f "$$gallery/index.html" ] || set -- "$$@" "$${gallery%/}"; done; \
+	  [ $$# -lt 2 ] || $(ROOT)/tools/side-by-side $(ROOT)/build/preview-editions.html "$$@"; }
 
 # The library of the edition that EDITION names, when it names one: only the
 # product's is part of the default build. (An EDITION that names none is left

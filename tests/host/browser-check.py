@@ -15,7 +15,7 @@ what a reader meets there:
     browser-check.py ... --page PAGE     a page without a filter (the editions
                                           side by side): pictures and links only
 
-A TAG of "-" checks no language. Exit status 1 names each fault, one a line."""
+A TAG of "-" checks no language, a NEEDLE of "-" no filter. Exit status 1 names each fault, one a line."""
 import base64
 import json
 import os
@@ -151,6 +151,9 @@ SURVEY = r"""(() => {
 
 # The filter box given NEEDLE: what it shows.
 FILTER = r"""((needle) => {
+  const folded = needle.toLowerCase();
+  const holds = (element) => (element.textContent + ' ' +
+      Array.from(element.querySelectorAll('img[alt]'), i => i.alt).join(' ')).toLowerCase().includes(folded);
   const box = document.getElementById('filter');
   if (!box) return {box: false};
   box.value = needle;
@@ -162,9 +165,9 @@ FILTER = r"""((needle) => {
     const img = f.querySelector('img');
     if (!texts || !img || !texts.open) return false;
     const r = img.getBoundingClientRect();
-    return texts.textContent.includes(needle) && r.width > 0 && r.height > 0 && img.naturalWidth > 0;
+    return holds(texts) && r.width > 0 && r.height > 0 && img.naturalWidth > 0;
   }).map(f => f.id);
-  const strays = shown.filter(f => !f.textContent.includes(needle)).map(f => f.id);
+  const strays = shown.filter(f => !holds(f)).map(f => f.id);
   box.value = '';
   box.dispatchEvent(new Event('input', {bubbles: true}));
   const all = figures.filter(f => f.getClientRects().length > 0).length;
@@ -179,7 +182,7 @@ def file_of(url):
 
 def check_page(browser, page, tag, needle, shots, faults, ids_of, outward):
     page = os.path.abspath(page)
-    name = os.path.relpath(page)
+    name = page
     if not os.path.isfile(page):
         faults.append(f"{name}: missing")
         return
@@ -256,7 +259,7 @@ def main(argv):
             checks.append((args[1], "-", ""))
             args = args[2:]
         elif len(args) >= 3:
-            checks.append((args[0], args[1], args[2]))
+            checks.append((args[0], args[1], "" if args[2] == "-" else args[2]))
             args = args[3:]
         else:
             sys.stderr.write(__doc__)
