@@ -62,31 +62,39 @@ Pattern pattern_of(const std::wstring& text) {
     return pattern;
 }
 
-bool matches(const std::wstring& shown, const Pattern& pattern) {
-    if (pattern.pieces.size() == 1) return shown.find(pattern.pieces[0]) != std::wstring::npos;
-    bool literal = std::any_of(pattern.pieces.begin(), pattern.pieces.end(), [](const std::wstring& piece) {
+bool has_literal(const Pattern& pattern) {
+    return std::any_of(pattern.pieces.begin(), pattern.pieces.end(), [](const std::wstring& piece) {
         return piece.find_first_not_of(L" \t\r\n") != std::wstring::npos;
     });
-    if (!literal) return false;
-    // Each piece at its earliest place after the one before and the
-    // placeholder between them (one character at least), which leaves the
-    // most room for the rest.
+}
+
+// Each piece at its earliest place after the one before and the placeholder
+// between them (one character at least), which leaves the most room for the
+// rest. `whole`: the first piece begins `shown` and the last ends it.
+bool matches(const std::wstring& shown, const Pattern& pattern, bool whole) {
+    const std::vector<std::wstring>& pieces = pattern.pieces;
+    if (pieces.size() == 1) return whole ? shown == pieces[0] : shown.find(pieces[0]) != std::wstring::npos;
+    if (!has_literal(pattern)) return false;
     std::size_t at = 0;
-    for (std::size_t i = 0; i < pattern.pieces.size(); ++i) {
+    for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
         if (i != 0) ++at;  // the placeholder before this piece
-        if (at > shown.size()) return false;
-        std::size_t found = shown.find(pattern.pieces[i], at);
-        if (found == std::wstring::npos) return false;
-        at = found + pattern.pieces[i].size();
+        std::size_t found = whole && i == 0 ? (shown.starts_with(pieces[0]) ? 0 : std::wstring::npos) : shown.find(pieces[i], at);
+        if (at > shown.size() || found == std::wstring::npos) return false;
+        at = found + pieces[i].size();
     }
-    return true;
+    const std::wstring& last = pieces.back();
+    if (whole) return shown.size() >= at + 1 + last.size() && shown.ends_with(last);
+    return at + 1 <= shown.size() && shown.find(last, at + 1) != std::wstring::npos;
 }
 
 }  // namespace
 
-bool shows(const std::wstring& shown, const std::wstring& text) {
-    if (text.empty()) return false;
-    return matches(shown, pattern_of(text));
+bool holds_text(const std::wstring& shown, const std::wstring& text) {
+    return !text.empty() && matches(shown, pattern_of(text), false);
+}
+
+bool equals_text(const std::wstring& shown, const std::wstring& text) {
+    return !text.empty() && matches(shown, pattern_of(text), true);
 }
 
 std::vector<GalleryPicture> gallery_pictures(const Gallery& gallery) {
@@ -164,11 +172,11 @@ std::vector<std::string> cover_texts(Gallery& gallery) {
             std::vector<std::size_t>& in = shown[text.text];
             if (in.empty() || in.back() != i) in.push_back(i);
         }
-    auto cover = [&](const std::wstring& text, TextCoverage& coverage) {
+    auto cover = [&](const std::wstring& text, bool whole, TextCoverage& coverage) {
         Pattern pattern = pattern_of(text);
         std::set<std::size_t> in;
         for (const auto& [candidate, where] : shown)
-            if (!text.empty() && matches(candidate, pattern)) in.insert(where.begin(), where.end());
+            if (!text.empty() && matches(candidate, pattern, whole)) in.insert(where.begin(), where.end());
         coverage.shown_in.clear();
         for (std::size_t i : in) coverage.shown_in.push_back(pictures[i].picture->file);
     };
@@ -185,12 +193,12 @@ std::vector<std::string> cover_texts(Gallery& gallery) {
             faults.push_back(key + " is listed as shown by no picture, and " + utf8(coverage.shown_in.front()) + " shows it");
     };
     for (StringEntry& entry : gallery.strings) {
-        cover(entry.text, entry.coverage);
+        cover(entry.text, false, entry.coverage);
         explain(string_key(entry.id), entry.coverage);
     }
     std::vector<std::string> keys = control_text_keys(gallery);
     for (std::size_t i = 0; i < gallery.control_texts.size(); ++i) {
-        cover(gallery.control_texts[i].text, gallery.control_texts[i].coverage);
+        cover(gallery.control_texts[i].text, true, gallery.control_texts[i].coverage);
         explain(keys[i], gallery.control_texts[i].coverage);
     }
     for (const auto& [key, reason] : reasons)

@@ -35,11 +35,16 @@ void read_control_texts(Gallery& gallery, const std::vector<Resource>& resources
 std::vector<std::string> control_text_keys(const Gallery& gallery);
 inline std::string string_key(unsigned id) { return "string " + std::to_string(id); }
 
-// Does `shown` show `text`? It does when it equals it, holds it ("Orientation:
-// Portrait" shows "Orientation"), or holds it filled: the placeholders of a
-// format string (%1, %2!d!) stand for one character or more, %% for "%".
-// A text of placeholders alone is shown by nothing.
-bool shows(const std::wstring& shown, const std::wstring& text);
+// Does `shown` show the string `text`? It does when it holds it
+// ("Orientation: Portrait" shows "Orientation"), as it is or filled: the
+// placeholders of a format string (%1, %2!d!) stand for one character or
+// more, %% for "%". A text of placeholders alone is shown by nothing.
+bool holds_text(const std::wstring& shown, const std::wstring& text);
+
+// Does `shown` show the control text `text`? A control shows its own text
+// whole, so it must be all of `shown` (filled, where it is a format string):
+// a label that holds another's ("|S&olid" and "S&olid") does not show it.
+bool equals_text(const std::wstring& shown, const std::wstring& text);
 
 // Fills every coverage of `gallery`: the pictures that show each text, and
 // the reason the list gives for a text that none shows. Returns what is
