@@ -13,6 +13,7 @@
 #include "dialog_keys.h"
 #include "dialog_renderer.h"
 #include "gallery.h"
+#include "gallery_json.h"
 #include "gallery_writer.h"
 #include "host_error.h"
 #include "icon_keywords.h"
@@ -517,6 +518,7 @@ void Preview::run() {
     take_inventory();
     if (!selection_.matched()) throw HostError(selection_.no_match_message());
     if (!selection_.everything()) keep_selected();
+    else account_for_texts(gallery_, resources_, out_);
     std::filesystem::path page = out_ / (selection_.everything() ? L"index.html" : kSelectionPage);
     make_folder();
     write_gallery(gallery_, page.wstring());

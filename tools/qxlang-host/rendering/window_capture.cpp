@@ -1,6 +1,7 @@
 #include "window_capture.h"
 
 #include "host_error.h"
+#include "shown_texts.h"
 
 namespace qxhost {
 
@@ -70,6 +71,8 @@ Image capture_window(HWND window) {
     GdiFlush();
     Image image(width, height);
     for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = canvas.pixels[i] | 0xFF000000u;
+    // Read while the windows are as pictured, so that the texts are the picture's.
+    image.texts = shown_texts(window);
     return image;
 }
 

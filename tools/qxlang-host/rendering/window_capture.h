@@ -11,7 +11,8 @@ namespace qxhost {
 // Repaints the window and its children and handles what that queues.
 void settle(HWND window);
 
-// The whole window rectangle, opaque. The window must be shown.
+// The whole window rectangle, opaque, with the texts it shows (shown_texts).
+// The window must be shown.
 Image capture_window(HWND window);
 
 // 32-bit top-down DIB section of the given size, for drawing into.

@@ -1,0 +1,209 @@
+#include "text_coverage.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "gallery_json.h"
+#include "not_pictured.h"
+#include "text.h"
+
+namespace qxhost {
+namespace {
+
+std::string json_strings(const std::vector<std::string>& items) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i != 0) out += ", ";
+        out += json_string(wide(items[i]));
+    }
+    return out + "]";
+}
+
+std::string json_numbers(const std::vector<WORD>& items) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i != 0) out += ", ";
+        out += std::to_string(items[i]);
+    }
+    return out + "]";
+}
+
+// A format string cut at its placeholders: the literal pieces before, between
+// and after them (empty where a placeholder begins or ends the text).
+struct Pattern {
+    std::vector<std::wstring> pieces;  // one more than the placeholders
+};
+
+Pattern pattern_of(const std::wstring& text) {
+    Pattern pattern{{std::wstring()}};
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'%' && i + 1 < text.size()) {
+            if (text[i + 1] == L'%') {
+                pattern.pieces.back() += L'%';
+                ++i;
+                continue;
+            }
+            if (text[i + 1] >= L'1' && text[i + 1] <= L'9') {
+                std::size_t end = i + 2;
+                while (end < text.size() && text[end] >= L'0' && text[end] <= L'9') ++end;
+                // %1!d!: the printf format of the inserted value.
+                if (end < text.size() && text[end] == L'!') {
+                    std::size_t close = text.find(L'!', end + 1);
+                    if (close != std::wstring::npos) end = close + 1;
+                }
+                pattern.pieces.emplace_back();
+                i = end - 1;
+                continue;
+            }
+        }
+        pattern.pieces.back() += text[i];
+    }
+    return pattern;
+}
+
+bool has_literal(const Pattern& pattern) {
+    return std::any_of(pattern.pieces.begin(), pattern.pieces.end(), [](const std::wstring& piece) {
+        return piece.find_first_not_of(L" \t\r\n") != std::wstring::npos;
+    });
+}
+
+// Each piece at its earliest place after the one before and the placeholder
+// between them (one character at least), which leaves the most room for the
+// rest. `whole`: the first piece begins `shown` and the last ends it.
+bool matches(const std::wstring& shown, const Pattern& pattern, bool whole) {
+    const std::vector<std::wstring>& pieces = pattern.pieces;
+    if (pieces.size() == 1) return whole ? shown == pieces[0] : shown.find(pieces[0]) != std::wstring::npos;
+    if (!has_literal(pattern)) return false;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+        if (i != 0) ++at;  // the placeholder before this piece
+        std::size_t found = whole && i == 0 ? (shown.starts_with(pieces[0]) ? 0 : std::wstring::npos) : shown.find(pieces[i], at);
+        if (at > shown.size() || found == std::wstring::npos) return false;
+        at = found + pieces[i].size();
+    }
+    const std::wstring& last = pieces.back();
+    if (whole) return shown.size() >= at + 1 + last.size() && shown.ends_with(last);
+    return at + 1 <= shown.size() && shown.find(last, at + 1) != std::wstring::npos;
+}
+
+}  // namespace
+
+bool holds_text(const std::wstring& shown, const std::wstring& text) {
+    return !text.empty() && matches(shown, pattern_of(text), false);
+}
+
+bool equals_text(const std::wstring& shown, const std::wstring& text) {
+    return !text.empty() && matches(shown, pattern_of(text), true);
+}
+
+std::vector<GalleryPicture> gallery_pictures(const Gallery& gallery) {
+    std::vector<GalleryPicture> pictures;
+    auto add = [&](const Rendering& rendering, const char* kind, std::vector<std::pair<std::string, std::string>> ids) {
+        if (rendering.picture) pictures.push_back({&*rendering.picture, kind, std::move(ids)});
+    };
+    for (const ComposedSheet& sheet : gallery.composed)
+        for (const ComposedFigure& view : sheet.views)
+            add(view.rendering, "composed",
+                {{"sheet", json_string(wide(sheet.label))}, {"page", std::to_string(view.page)},
+                 {"panel", std::to_string(view.panel)}, {"fixed_panels", json_numbers(view.fixed_panels)},
+                 {"keys", json_strings(view.keys)}});
+    for (const SheetFigure& sheet : gallery.sheets)
+        for (const SheetPageFigure& page : sheet.pages)
+            add(page.rendering, "sheet",
+                {{"sheet", json_string(wide(sheet.label))}, {"template", std::to_string(page.template_id)},
+                 {"keys", json_strings(page.keys)}});
+    for (const DialogFigure& dialog : gallery.dialogs)
+        add(dialog.rendering, "dialog",
+            {{"template", json_string(dialog.name.display())}, {"named_by", json_strings(dialog.named_by)}});
+    for (const IconFamilyFigure& family : gallery.families)
+        add(family.rendering, "family", {{"keyword", json_string(family.family.keyword)}});
+    for (const IconFigure& icon : gallery.icons)
+        for (const IconImageFigure& image : icon.images)
+            add(image.rendering, "icon", {{"icon", json_string(icon.name.display())}, {"image", std::to_string(image.entry.image_id)}});
+    for (const CursorFigure& cursor : gallery.cursors)
+        add(cursor.rendering, "cursor", {{"cursor", json_string(cursor.name.display())}, {"image", std::to_string(cursor.entry.image_id)}});
+    for (const BitmapFigure& bitmap : gallery.bitmaps)
+        add(bitmap.rendering, "bitmap", {{"bitmap", json_string(bitmap.name.display())}});
+    return pictures;
+}
+
+void read_control_texts(Gallery& gallery, const std::vector<Resource>& resources) {
+    for (const Resource& resource : resources) {
+        if (resource.type != ResourceName(RT_DIALOG)) continue;
+        DialogTemplate dialog;
+        if (!qx::dlg::parse_dialog_template(resource.bytes.data(), resource.bytes.size(), dialog)) continue;
+        for (const DialogItem& item : dialog.items) {
+            if (item.title.is_ordinal || item.title.text.empty()) continue;
+            DWORD type = item.style & SS_TYPEMASK;
+            bool picture = item.class_name() == L"STATIC" && (type == SS_ICON || type == SS_BITMAP || type == SS_ENHMETAFILE);
+            if (picture) continue;
+            gallery.control_texts.push_back({resource.name, item.signed_id(), item.title.text, {}});
+        }
+    }
+}
+
+std::vector<std::string> control_text_keys(const Gallery& gallery) {
+    std::map<std::pair<std::wstring, int>, int> count, seen;
+    for (const ControlTextEntry& entry : gallery.control_texts) ++count[{entry.dialog.display(), entry.control_id}];
+    std::vector<std::string> keys;
+    for (const ControlTextEntry& entry : gallery.control_texts) {
+        std::pair<std::wstring, int> at{entry.dialog.display(), entry.control_id};
+        std::string key = "control ";
+        key += utf8(at.first);
+        key += '/';
+        key += std::to_string(entry.control_id);
+        int nth = ++seen[at];
+        if (count[at] > 1) {
+            key += '#';
+            key += std::to_string(nth);
+        }
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+std::vector<std::string> cover_texts(Gallery& gallery) {
+    std::vector<GalleryPicture> pictures = gallery_pictures(gallery);
+    // Each distinct text once, with the pictures that show it.
+    std::map<std::wstring, std::vector<std::size_t>> shown;
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        for (const ShownText& text : pictures[i].picture->texts) {
+            std::vector<std::size_t>& in = shown[text.text];
+            if (in.empty() || in.back() != i) in.push_back(i);
+        }
+    auto cover = [&](const std::wstring& text, bool whole, TextCoverage& coverage) {
+        Pattern pattern = pattern_of(text);
+        std::set<std::size_t> in;
+        for (const auto& [candidate, where] : shown)
+            if (!text.empty() && matches(candidate, pattern, whole)) in.insert(where.begin(), where.end());
+        coverage.shown_in.clear();
+        for (std::size_t i : in) coverage.shown_in.push_back(pictures[i].picture->file);
+    };
+    std::map<std::string, std::string> reasons;
+    for (const NotPictured* entry = kNotPictured; entry->key != nullptr; ++entry) reasons[entry->key] = entry->reason;
+    std::set<std::string> used;
+    std::vector<std::string> faults;
+    auto explain = [&](const std::string& key, TextCoverage& coverage) {
+        auto reason = reasons.find(key);
+        if (reason == reasons.end()) return;
+        used.insert(key);
+        coverage.not_shown_because = reason->second;
+        if (!coverage.shown_in.empty())
+            faults.push_back(key + " is listed as shown by no picture, and " + utf8(coverage.shown_in.front()) + " shows it");
+    };
+    for (StringEntry& entry : gallery.strings) {
+        cover(entry.text, false, entry.coverage);
+        explain(string_key(entry.id), entry.coverage);
+    }
+    std::vector<std::string> keys = control_text_keys(gallery);
+    for (std::size_t i = 0; i < gallery.control_texts.size(); ++i) {
+        cover(gallery.control_texts[i].text, true, gallery.control_texts[i].coverage);
+        explain(keys[i], gallery.control_texts[i].coverage);
+    }
+    for (const auto& [key, reason] : reasons)
+        if (!used.contains(key)) faults.push_back("the list of texts no picture shows names " + key + ", which the edition lacks");
+    return faults;
+}
+
+}  // namespace qxhost
