@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "dialog_symbols.h"
 #include "host_error.h"
 #include "html/page.h"
 #include "page_assets.h"
@@ -32,6 +33,14 @@ std::string id_list(const std::vector<WORD>& ids) {
     std::string text;
     for (std::size_t i = 0; i < ids.size(); ++i) text += (i ? (i + 1 == ids.size() ? " and " : ", ") : "") + std::to_string(ids[i]);
     return text;
+}
+
+// "IDD_KW_WATERMARK" for 5007: the name the sources and the catalogues know a
+// template by, so that the filter box finds it by that too.
+std::string symbol_of(const std::wstring& template_name) {
+    for (const DialogSymbol& symbol : kDialogSymbols)
+        if (template_name == symbol.name) return utf8(symbol.symbol);
+    return {};
 }
 
 std::string composed_anchor(const ComposedSheet& sheet, const ComposedFigure& figure) {
@@ -142,7 +151,8 @@ void write_composed(Page& page, const Gallery& gallery) {
             }
             alt += ", " + sheet.label;
             if (sheet.error.empty()) page.rendering(figure.rendering, alt);
-            page.html << "<figcaption><span class=\"id\">Dialog " << figure.panel << "</span> in page " << figure.page
+            page.html << "<figcaption><span class=\"id\">Dialog " << figure.panel << "</span> "
+                      << escape(symbol_of(std::to_wstring(figure.panel))) << " in page " << figure.page
                       << " " << page.edition_text(figure.page_caption);
             if (!figure.fixed_panels.empty()) page.html << ", with " << id_list(figure.fixed_panels);
             page.list(figure.keys, "");
@@ -173,7 +183,7 @@ void write_sheets(Page& page, const Gallery& gallery) {
                               sheet.label + " property sheet";
             if (sheet.error.empty()) page.rendering(figure.rendering, alt);
             page.html << "<figcaption><span class=\"id\">Dialog " << figure.template_id << "</span> "
-                      << page.edition_text(figure.caption);
+                      << escape(symbol_of(std::to_wstring(figure.template_id))) << " " << page.edition_text(figure.caption);
             if (figure.icon_id != 0)
                 page.html << " &middot; tab icon " << page.link("icon-" + std::to_string(figure.icon_id), std::to_string(figure.icon_id));
             page.list(figure.keys, "");
@@ -195,7 +205,7 @@ void write_dialogs(Page& page, const Gallery& gallery) {
         alt += figure.dialog.is_child() ? ", a child template (panel)" : ", a pop-up dialog";
         page.rendering(figure.rendering, alt);
         page.html << "<figcaption><span class=\"id\">Dialog " << escape(figure.name.display()) << "</span> "
-                  << page.edition_text(figure.dialog.caption) << "<br>" << figure.dialog.cx << " × " << figure.dialog.cy
+                  << escape(symbol_of(figure.name.display())) << " " << page.edition_text(figure.dialog.caption) << "<br>" << figure.dialog.cx << " × " << figure.dialog.cy
                   << " dialog units, " << (figure.dialog.is_child() ? "child" : "pop-up");
         if (!figure.dialog.typeface.empty())
             page.html << ", " << escape(figure.dialog.typeface) << " " << figure.dialog.point_size << " pt";
@@ -371,7 +381,7 @@ void write_strings(Page& page, const Gallery& gallery) {
                  "<div class=\"scroll\"><table><tr><th>Id</th><th>Text</th><th>Shown in</th></tr>";
     for (const StringEntry& entry : gallery.strings) {
         page.html << "<tr" << page.id_attribute("string-" + std::to_string(entry.id)) << " data-filter><td>" << entry.id
-                  << "</td><td" << page.lang_attribute() << ">" << escape(entry.text) << "</td><td>";
+                  << "</td><td" << page.lang_attribute() << ">" << escape(entry.text) << "</td><td class=\"shown\">";
         write_coverage(page, entry.coverage);
         page.html << "</td></tr>";
     }
@@ -393,7 +403,7 @@ void write_control_texts(Page& page, const Gallery& gallery) {
         std::string dialog_anchor = page.has("dialog-" + dialog) ? "dialog-" + dialog : "page-" + dialog;
         page.html << "<tr" << page.id_attribute(anchor) << " data-filter><td>" << page.link(dialog_anchor, escape(dialog))
                   << "</td><td>" << entry.control_id << "</td><td" << page.lang_attribute() << ">" << escape(entry.text)
-                  << "</td><td>";
+                  << "</td><td class=\"shown\">";
         write_coverage(page, entry.coverage);
         page.html << "</td></tr>";
     }
