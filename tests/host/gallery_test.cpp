@@ -121,6 +121,29 @@ TEST(Gallery, ListsEveryResourceOfTheEdition) {
             << "type " << narrow(resource.type.display()) << " name " << narrow(resource.name.display());
 }
 
+// Every string of the string tables has a row of its own to link to, which
+// leads to the pictures that show it or says why none does.
+TEST(Gallery, GivesEveryStringARowThatLeadsToItsPictures) {
+    std::size_t strings = 0;
+    for (const Resource& block : resources_of(RT_STRING)) {
+        std::size_t at = 0;
+        for (unsigned entry = 0; entry < 16 && at + 2 <= block.bytes.size(); ++entry) {
+            WORD count = read<WORD>(block.bytes, at);
+            at += 2 + count * 2u;
+            if (count == 0) continue;
+            ++strings;
+            std::string id = "string-" + std::to_string((block.name.number - 1u) * 16u + entry);
+            SCOPED_TRACE(id);
+            std::size_t row = page().html.find("<tr id=\"" + id + "\"");
+            ASSERT_NE(row, std::string::npos) << "no row";
+            std::string cells = page().html.substr(row, page().html.find("</tr>", row) - row);
+            static const std::regex shown_in(R"re(<td class="shown">(<a href="#[^"]+">|<span class="keys">(not shown: .+|in no picture)</span>))re");
+            EXPECT_TRUE(std::regex_search(cells, shown_in)) << cells;
+        }
+    }
+    EXPECT_GT(strings, 0u);
+}
+
 // Pop-up and child templates alike are pictured at the size of their window;
 // property pages appear in a sheet, which is larger than any of its pages.
 TEST(Gallery, PicturesEveryDialogTemplateAtItsSize) {

@@ -26,6 +26,13 @@
           if (up.tagName === "DETAILS") up.open = true;
       }
     });
+    // A group of figures with none shown goes with its heading.
+    Array.prototype.forEach.call(document.querySelectorAll(".grid"), function (grid) {
+      var empty = wanted !== "" && !grid.querySelector("figure:not([hidden])");
+      grid.hidden = empty;
+      var heading = grid.previousElementSibling;
+      if (heading && heading.tagName === "H3") heading.hidden = empty;
+    });
     status.textContent = wanted === "" ? "" : figures + " pictures, " + rows + " rows";
   }
   box.addEventListener("input", apply);
