@@ -160,12 +160,12 @@ FILTER = r"""((needle) => {
   box.dispatchEvent(new Event('input', {bubbles: true}));
   const figures = Array.from(document.querySelectorAll('figure'));
   const shown = figures.filter(f => f.getClientRects().length > 0);
+  // A figure whose list of texts, opened by the filter, holds the text, and whose picture shows.
   const pictured = shown.filter(f => {
-    const texts = f.querySelector('details.texts');
     const img = f.querySelector('img');
-    if (!texts || !img || !texts.open) return false;
+    if (!img || !Array.from(f.querySelectorAll('details')).some(d => d.open && holds(d))) return false;
     const r = img.getBoundingClientRect();
-    return holds(texts) && r.width > 0 && r.height > 0 && img.naturalWidth > 0;
+    return r.width > 0 && r.height > 0 && img.naturalWidth > 0;
   }).map(f => f.id);
   const strays = shown.filter(f => !holds(f)).map(f => f.id);
   box.value = '';

@@ -375,6 +375,8 @@ void write_coverage(Page& page, const TextCoverage& coverage) {
 }
 
 void write_strings(Page& page, const Gallery& gallery) {
+    // Every figure section is written by now: the rows link to any of them.
+    page.index_written_figures();
     heading(page, "strings", "Strings");
     page.html << "<p>" << gallery.strings.size()
               << " strings of the string tables, each with the pictures that show it.</p>"

@@ -17,7 +17,7 @@
     items.forEach(function (item, i) {
       var match = wanted === "" || texts[i].indexOf(wanted) >= 0;
       item.hidden = !match;
-      var list = item.tagName === "FIGURE" ? item.querySelector("details.texts") : null;
+      var list = item.tagName === "FIGURE" ? item.querySelector("details") : null;
       if (list) list.open = match && wanted !== "";
       if (match && wanted !== "") {
         if (item.tagName === "FIGURE") figures++; else rows++;

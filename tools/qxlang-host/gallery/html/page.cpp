@@ -47,6 +47,28 @@ std::string Page::figure_of(const std::wstring& file) const {
     return found == figure_of_.end() ? std::string() : found->second;
 }
 
+void Page::index_written_figures() {
+    const std::string text = html.str();
+    auto attribute = [&](std::size_t tag, std::size_t end, const std::string& name) {
+        std::size_t at = text.find(" " + name + "=\"", tag);
+        if (at == std::string::npos || at > end) return std::string();
+        at += name.size() + 3;
+        return text.substr(at, text.find('"', at) - at);
+    };
+    for (std::size_t at = text.find(" id=\""); at != std::string::npos; at = text.find(" id=\"", at + 1))
+        anchors_.insert(text.substr(at + 5, text.find('"', at + 5) - at - 5));
+    for (std::size_t figure = text.find("<figure"); figure != std::string::npos; figure = text.find("<figure", figure + 1)) {
+        std::size_t tag_end = text.find('>', figure);
+        std::string id = attribute(figure, tag_end, "id");
+        if (id.empty()) continue;
+        std::size_t end = text.find("</figure>", figure);
+        for (std::size_t img = text.find("<img", tag_end); img != std::string::npos && img < end; img = text.find("<img", img + 1)) {
+            std::string src = attribute(img, text.find('>', img), "src");
+            if (!src.empty()) figure_of_.emplace(wide(src), id);
+        }
+    }
+}
+
 void Page::image(const Picture& picture, const std::string& alt, int scale, const char* css_class, const std::string& usemap) {
     html << "<img src=\"" << escape(picture.file) << "\" width=\"" << picture.width * scale << "\" height=\""
          << picture.height * scale << "\" alt=\"" << escape(alt) << "\"";

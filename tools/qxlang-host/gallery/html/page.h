@@ -42,6 +42,10 @@ public:
     void image(const Picture& picture, const std::string& alt, int scale = 1, const char* css_class = nullptr,
                const std::string& usemap = {});
     void rendering(const Rendering& rendering, const std::string& alt, int scale = 1, const char* css_class = nullptr);
+    // Takes in the figures written so far, whoever wrote their markup: their
+    // ids and the pictures they show, for the links to them that follow.
+    void index_written_figures();
+
     // The texts a picture shows, as HTML a reader can search.
     void texts(const Rendering& rendering);
     void list(const std::vector<std::string>& items, const char* empty);
