@@ -43,7 +43,9 @@ protected:
     void SetUp() override {
         INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES | ICC_TREEVIEW_CLASSES};
         InitCommonControlsEx(&controls);
-        window_ = CreateWindowExW(WS_EX_NOACTIVATE, WC_DIALOG, L"Caption", WS_POPUP | WS_CAPTION, 0, 0, 640, 480, nullptr, nullptr,
+        // No caption: Wine hands a captioned top-level window to the window
+        // manager, and waits for the display's absent one as it closes.
+        window_ = CreateWindowExW(WS_EX_NOACTIVATE, WC_DIALOG, L"Frame", WS_POPUP | WS_BORDER, 0, 0, 640, 480, nullptr, nullptr,
                                   nullptr, nullptr);
         ASSERT_NE(window_, nullptr);
     }
@@ -62,8 +64,9 @@ protected:
 };
 
 // Labels and buttons as their resources state them, ampersands kept; what is
-// hidden, itself or through a parent, shows nothing; a panel's own caption is
-// not on screen, its controls are; an icon static holds no text.
+// hidden, itself or through a parent, shows nothing; a dialog's text shows
+// only in its caption (a panel's or a page's template caption is not on
+// screen), its controls do; an icon static holds no text.
 TEST_F(ShownTexts, VisibleControlsAsTheResourceStatesThem) {
     child(WC_STATICW, L"\u7eb8\u5f20\u6765\u6e90(&S):", WS_VISIBLE, 0xFFFF, 0, 0, 100, 12);
     child(WC_STATICW, L"Hidden placeholder", 0, 1510, 0, 20, 100, 12);
@@ -73,12 +76,13 @@ TEST_F(ShownTexts, VisibleControlsAsTheResourceStatesThem) {
     child(WC_BUTTONW, L"&Apply", WS_VISIBLE | BS_PUSHBUTTON, 12321, 0, 0, 60, 14, panel);
     child(WC_STATICW, L"#101", WS_VISIBLE | SS_ICON, 30, 0, 160, 32, 32);
     child(WC_EDITW, L"1\u20139999", WS_VISIBLE, 31, 0, 200, 100, 14);
+    child(WC_DIALOG, L"Captioned panel", WS_VISIBLE | WS_CAPTION, 50, 300, 0, 200, 60);
     show();
     EXPECT_EQ(plain(shown_texts(window_)), (std::vector<Shown>{
-                                               {0, L"#32770", L"Caption"},
                                                {-1, L"Static", L"\u7eb8\u5f20\u6765\u6e90(&S):"},
                                                {12321, L"Button", L"&Apply"},
                                                {31, L"Edit", L"1\u20139999"},
+                                               {50, L"#32770", L"Captioned panel"},
                                            }));
 }
 
@@ -174,9 +178,8 @@ TEST_F(ShownTexts, OwnedTooltipWhileShown) {
     SendMessageW(tip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
     std::vector<Shown> during = plain(shown_texts(window_));
     DestroyWindow(tip);
-    EXPECT_EQ(before, (std::vector<Shown>{{0, L"#32770", L"Caption"}, {2264, L"Button", L"&Save..."}}));
-    ASSERT_EQ(during.size(), 3u);
-    EXPECT_EQ(during[2], (Shown{0, L"tooltips_class32", L"Saves the settings as a shortcut"}));
+    EXPECT_EQ(before, (std::vector<Shown>{{2264, L"Button", L"&Save..."}}));
+    EXPECT_EQ(during, (std::vector<Shown>{{2264, L"Button", L"&Save..."}, {0, L"tooltips_class32", L"Saves the settings as a shortcut"}}));
 }
 
 // When a picture's text shows a string of the string tables (held, filled)
