@@ -61,7 +61,6 @@ std::string sheet_page_anchor(const SheetPageFigure& figure, std::set<WORD>& see
 struct PagePlan {
     std::set<std::string> anchors;
     std::map<std::wstring, std::string> figure_of;
-    std::map<std::string, std::string> family_of;  // keyword -> its sheet's anchor
 
     void add(const std::string& anchor, const Rendering& rendering) {
         if (anchor.empty()) return;
@@ -81,10 +80,7 @@ PagePlan plan_page(const Gallery& gallery, bool whole) {
         if (sheet.same_as.empty())
             for (const SheetPageFigure& figure : sheet.pages) plan.add(sheet_page_anchor(figure, seen), figure.rendering);
     for (const DialogFigure& figure : gallery.dialogs) plan.add(anchor_of("dialog", figure.name), figure.rendering);
-    for (const IconFamilyFigure& figure : gallery.families) {
-        plan.add(figure.anchor, figure.rendering);
-        plan.family_of.emplace(utf8(figure.family.keyword), figure.anchor);
-    }
+    for (const IconFamilyFigure& figure : gallery.families) plan.add(figure.anchor, figure.rendering);
     for (const IconFigure& icon : gallery.icons)
         for (const IconImageFigure& image : icon.images) plan.add(anchor_of("icon", icon.name), image.rendering);
     for (const CursorFigure& cursor : gallery.cursors) plan.add(anchor_of("cursor", cursor.name), cursor.rendering);
@@ -284,14 +280,16 @@ void write_families(Page& page, const Gallery& gallery) {
 }
 
 // A rule names its keyword first: "*QXDuplex "Auto" when ... (IconRuleTable row 60)".
-std::string rule_with_family(const Page& page, const PagePlan& plan, const std::string& rule) {
+std::string rule_with_family(const Page& page, const std::map<std::string, std::string>& family_of, const std::string& rule) {
     std::size_t end = rule.find(" \"");
-    auto family = plan.family_of.find(rule.substr(0, end));
-    if (end == std::string::npos || family == plan.family_of.end()) return escape(rule);
+    auto family = family_of.find(rule.substr(0, end));
+    if (end == std::string::npos || family == family_of.end()) return escape(rule);
     return page.link(family->second, escape(rule.substr(0, end))) + escape(rule.substr(end));
 }
 
-void write_icons(Page& page, const Gallery& gallery, const PagePlan& plan) {
+void write_icons(Page& page, const Gallery& gallery) {
+    std::map<std::string, std::string> family_of;  // keyword -> its sheet's anchor
+    for (const IconFamilyFigure& figure : gallery.families) family_of.emplace(utf8(figure.family.keyword), figure.anchor);
     heading(page, "icons", "Icons");
     page.html << "<p>Every image of every group icon, on a chequered ground where it is "
                  "transparent; with the rule rows and pages that name the icon, each rule leading to its keyword's "
@@ -316,7 +314,7 @@ void write_icons(Page& page, const Gallery& gallery, const PagePlan& plan) {
             page.html << "<details><summary>" << icon.named_by.size() << (icon.named_by.size() == 1 ? " rule" : " rules")
                       << "</summary><div class=\"keys\">";
             for (std::size_t i = 0; i < icon.named_by.size(); ++i)
-                page.html << (i ? "<br>" : "") << rule_with_family(page, plan, icon.named_by[i]);
+                page.html << (i ? "<br>" : "") << rule_with_family(page, family_of, icon.named_by[i]);
             page.html << "</div></details>";
         }
         page.html << "</figcaption></figure>";
@@ -471,7 +469,7 @@ void write_gallery(const Gallery& gallery, const std::wstring& path) {
         {"sheets", "Property sheets", whole || !gallery.sheets.empty(), write_sheets},
         {"dialogs", "Dialog templates", whole || !gallery.dialogs.empty(), write_dialogs},
         {"families", "Icon families", whole || !gallery.families.empty(), write_families},
-        {"icons", "Icons", whole || !gallery.icons.empty(), nullptr},
+        {"icons", "Icons", whole || !gallery.icons.empty(), write_icons},
         {"cursors", "Cursors", whole || !gallery.cursors.empty(), write_cursors},
         {"bitmaps", "Bitmaps", whole || !gallery.bitmaps.empty(), write_bitmaps},
         {"strings", "Strings", whole, write_strings},
@@ -507,11 +505,8 @@ void write_gallery(const Gallery& gallery, const std::wstring& path) {
     page.html << "<input id=\"filter\" type=\"search\" placeholder=\"Filter: a text, an id, a keyword\" "
                  "aria-label=\"Show only the pictures and rows that hold this text\"><span id=\"filter-status\" "
                  "aria-live=\"polite\"></span></nav>";
-    for (const Section& section : sections) {
-        if (!section.shown) continue;
-        if (section.write) section.write(page, gallery);
-        else write_icons(page, gallery, plan);
-    }
+    for (const Section& section : sections)
+        if (section.shown) section.write(page, gallery);
     page.html << "<script>" << kPageScript << "</script></body></html>\n";
 
     std::string text = page.html.str();
