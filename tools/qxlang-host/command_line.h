@@ -36,10 +36,10 @@ struct PreviewRequest {
     std::wstring output_dir;
     std::vector<std::wstring> private_fonts;  // font files added for this process only
     std::wstring language_tag;                // of the page, "zh-CN"; empty: the page names none
-    std::wstring only;                        // one template or picture (picture_selection.h); empty: all
     std::wstring edition_name;                // "Chinese (Simplified)"; empty: the page names the library alone
     std::vector<std::pair<std::wstring, std::wstring>> other_editions;  // tag, link to its index.html
     std::wstring side_by_side;                // link to the page of the editions side by side; empty: none
+    std::wstring only;                        // one template or picture (picture_selection.h); empty: all
 };
 
 struct HelpRequest {};
