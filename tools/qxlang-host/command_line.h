@@ -40,6 +40,10 @@ struct PreviewRequest {
     std::vector<std::pair<std::wstring, std::wstring>> other_editions;  // tag, link to its index.html
     std::wstring side_by_side;                // link to the page of the editions side by side; empty: none
     std::wstring only;                        // one template or picture (picture_selection.h); empty: all
+    // The printer descriptions of the PostScript and the PCL sheets; empty:
+    // the sample ones beside the program.
+    std::wstring postscript_printer;
+    std::wstring pcl_printer;
 };
 
 struct HelpRequest {};
