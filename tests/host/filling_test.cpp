@@ -277,7 +277,7 @@ TEST(FilledPage, PreviewBoxesShowTheSheetOfTheSettings) {
     const Case cases[] = {
         {IDD_KW_ORIENTATION, IDC_ORIENT_PREVIEW, L"*QX_PAPER_ORIENTATION", L"Portrait", L"Landscape"},
         {IDD_KW_LAYOUT, IDC_LAYOUT_PREVIEW, L"*QX_LAYOUT", L"1", L"4"},
-        {IDD_EDIT_WATERMARK, IDC_WM_PREVIEW, L"*QX_WATERMARK", L"None", L"Confidential"},
+        {IDD_EDIT_WATERMARK, IDC_WM_PREVIEW, L"*QX_WATERMARK", L"Confidential", L"Draft"},
         {IDD_KW_FINISHING, IDC_FINISH_PREVIEW, L"*QXStapler", L"None", L"TopLeft"},
     };
     for (const Case& c : cases) {

@@ -8,6 +8,7 @@
 
 #include "handed_table.h"
 #include "icon_rules.h"
+#include "library_lists.h"
 #include "list_views.h"
 #include "page_composition.h"
 #include "resource.h"
@@ -300,14 +301,26 @@ void PageFiller::fill(HWND window, std::uint16_t template_id) {
     std::size_t spin = 0;
     for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
         if (!is_class(child, UPDOWN_CLASSW)) continue;
-        Range range = spin < ranges.size() ? ranges[spin] : Range{0, 100, false};
-        ++spin;
+        if (spin >= ranges.size()) break;
+        Range range = ranges[spin++];
         SendMessageW(child, UDM_SETRANGE32, WPARAM(range.low), LPARAM(range.high));
         long value = range.percent && range.low <= 100 && 100 <= range.high ? 100 : range.low;
         SendMessageW(child, UDM_SETPOS32, 0, LPARAM(value));
     }
+    fill_library_lists(library_.module(), window, [&](int control_id) {
+        for (const PrinterDescription* description : known_)
+            for (const DescribedFeature& feature : description->features)
+                for (const FeatureControl& control : feature.controls)
+                    if (control.template_id == template_id && control.control_id == control_id) return true;
+        return false;
+    });
     fill_owned_controls(window, template_id);
     fill_list_views(library_.module(), window, template_id);
+    if (HWND name = GetDlgItem(window, IDC_WM_NAME); name != nullptr && is_class(name, WC_EDITW)) {
+        std::wstring watermark = edited_watermark(library_.module(), printer_, settings_);
+        set_text(name, watermark);
+        if (HWND text = GetDlgItem(window, IDC_WM_TEXT)) set_text(text, watermark);
+    }
     for (HBITMAP bitmap : draw_preview_boxes(library_.module(), printer_, settings_, window, template_id))
         bitmaps_.push_back(bitmap);
     // A group of radio buttons that no feature owns has its first chosen,

@@ -101,17 +101,22 @@ std::wstring string_of(HMODULE library, unsigned id) {
     return length > 0 && text != nullptr ? std::wstring(text, std::size_t(length)) : std::wstring();
 }
 
-// The watermark's text: the display name of the current watermark, none for
-// an option that says there is none.
-std::wstring watermark_text(HMODULE library, const PrinterDescription& printer, const FeatureSettings& settings) {
+}  // namespace
+
+// The watermark the editor shows: the current one, or where there is none
+// the first named one, as its Edit button opens it.
+std::wstring edited_watermark(HMODULE library, const PrinterDescription& printer, const FeatureSettings& settings) {
     const DescribedFeature* feature = printer.feature(L"*QX_WATERMARK");
     if (feature == nullptr) return {};
     std::wstring current = setting(settings, L"*QX_WATERMARK", feature->default_option.c_str());
-    if (current == L"None" || current.empty()) return {};
     for (const DescribedOption& option : feature->options)
-        if (option.keyword == current) return string_of(library, option.name_string);
+        if (option.keyword == current && current != L"None") return string_of(library, option.name_string);
+    for (const DescribedOption& option : feature->options)
+        if (option.keyword != L"None") return string_of(library, option.name_string);
     return {};
 }
+
+namespace {
 
 void draw(const Painter& paint, Box box, const RECT& area, HMODULE library, const PrinterDescription& printer,
           const FeatureSettings& settings) {
@@ -181,27 +186,23 @@ void draw(const Painter& paint, Box box, const RECT& area, HMODULE library, cons
             RECT page = fitted(area, 210, 297);
             paint.sheet(page);
             paint.text_lines(page, false);
-            std::wstring text = watermark_text(library, printer, settings);
+            std::wstring text = edited_watermark(library, printer, settings);
             if (!text.empty()) {
+                // Across the page's middle, as the editor's first angle,
+                // horizontal, places it.
                 LOGFONTW face{};
                 GetObjectW(paint.font, sizeof(face), &face);
                 face.lfHeight = -std::max<LONG>(8, (page.right - page.left) / 5);
                 face.lfWeight = FW_BOLD;
-                face.lfEscapement = face.lfOrientation = 450;
                 face.lfQuality = NONANTIALIASED_QUALITY;
-                HFONT slanted = CreateFontIndirectW(&face);
-                HGDIOBJ previous = SelectObject(paint.dc, slanted);
+                HFONT heavy = CreateFontIndirectW(&face);
+                HGDIOBJ previous = SelectObject(paint.dc, heavy);
                 SetBkMode(paint.dc, TRANSPARENT);
                 SetTextColor(paint.dc, RGB(200, 120, 120));
-                SIZE extent{};
-                GetTextExtentPoint32W(paint.dc, text.c_str(), int(text.size()), &extent);
-                int cx = (page.left + page.right) / 2, cy = (page.top + page.bottom) / 2;
-                // The text's start, so that its middle lies on the page's
-                // centre along the 45° line.
-                int half = extent.cx * 707 / 2000;
-                TextOutW(paint.dc, cx - half - extent.cy * 707 / 2000, cy + half - extent.cy * 707 / 2000, text.c_str(), int(text.size()));
+                RECT across = page;
+                DrawTextW(paint.dc, text.c_str(), int(text.size()), &across, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
                 SelectObject(paint.dc, previous);
-                DeleteObject(slanted);
+                DeleteObject(heavy);
             }
             break;
         }

@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "printer_description.h"
@@ -20,6 +21,10 @@ namespace qxhost {
 // once the window is gone.
 std::vector<HBITMAP> draw_preview_boxes(HMODULE library, const PrinterDescription& printer, const FeatureSettings& settings,
                                         HWND window, std::uint16_t template_id);
+
+// The watermark that the watermark editor shows and its preview draws: the
+// current one, or the first named one when the current setting is none.
+std::wstring edited_watermark(HMODULE library, const PrinterDescription& printer, const FeatureSettings& settings);
 
 // The control identifiers of the preview boxes the host draws.
 bool is_preview_box(int control_id);
