@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "../cases/icon_rule_rows.h"
-#include "description_stand_in.h"
 #include "dialog_ids.h"
 #include "library_binding.h"
 #include "loaded_library.h"
@@ -32,14 +31,15 @@ const qxhost::LanguageLibrary& host_library() {
     return loaded;
 }
 
-const std::vector<PrinterDescription>& printers() {
-    static std::vector<PrinterDescription> all = qxhost::stand_in_printers();
-    return all;
+// The sample printers that the host ships, as it reads them.
+const PrinterDescription& postscript() {
+    static PrinterDescription printer = qxhost::read_printer_description(beside_program(L"printers\\qixing-ps.toml"));
+    return printer;
 }
-const PrinterDescription& postscript() { return printers()[0]; }
-const PrinterDescription& pcl() { return printers()[1]; }
-
-std::vector<const PrinterDescription*> known() { return {&printers()[0], &printers()[1]}; }
+const PrinterDescription& pcl() {
+    static PrinterDescription printer = qxhost::read_printer_description(beside_program(L"printers\\qixing-pcl.toml"));
+    return printer;
+}
 
 std::wstring string_of(unsigned id) {
     const wchar_t* text = nullptr;
@@ -127,7 +127,7 @@ WORD icon_by_rule_rows(const char16_t* keyword, const char16_t* option, const Fe
 }
 
 TEST(FilledPage, TreeListsFeaturesAsNameAndOptionWithTheRulesIcons) {
-    PageFiller filler(host_library(), postscript(), known(), qxhost::default_settings(postscript()));
+    PageFiller filler(host_library(), postscript(), qxhost::default_settings(postscript()));
     LiveWindow page(IDD_PAGE_PRINTING);
     ASSERT_NE(page.window(), nullptr);
     filler.fill(page.window(), IDD_PAGE_PRINTING);
@@ -140,43 +140,56 @@ TEST(FilledPage, TreeListsFeaturesAsNameAndOptionWithTheRulesIcons) {
         auto found = std::find_if(items.begin(), items.end(), [&](const ReadItem& i) { return i.text == text; });
         return found == items.end() ? -1 : int(found - items.begin());
     };
-    int duplex = listed(784, 785);
+    // The sample PostScript printer duplexes on the long edge by default.
+    int duplex = listed(784, 786);
     ASSERT_GE(duplex, 0) << "no duplex item";
     EXPECT_GT(items[std::size_t(duplex)].image, 0) << "duplex shows no icon";
     EXPECT_GE(listed(112, 116), 0) << "no watermark item";
+    // The driver's own settings have no item.
+    for (const qxhost::TreeItem& item : PageFiller(host_library(), postscript(), {}).tree_items(IDD_PAGE_PRINTING))
+        EXPECT_TRUE(item.keyword.starts_with(L"*")) << narrow(item.keyword);
     // The icon is the rules' choice for the current settings, and follows them.
+    const qxhost::DescribedFeature* stapler = postscript().feature(L"*QXStapler");
+    ASSERT_NE(stapler, nullptr);
+    int with_icon = 0;
     for (const wchar_t* orientation : {L"Portrait", L"Landscape"}) {
-        FeatureSettings settings = qxhost::default_settings(postscript());
-        settings[L"*QX_PAPER_ORIENTATION"] = orientation;
-        settings[L"*QXStapler"] = L"TopLeft";
-        PageFiller turned(host_library(), postscript(), known(), settings);
-        std::vector<qxhost::TreeItem> tree = turned.tree_items(IDD_PAGE_PRINTING);
-        auto stapler = std::find_if(tree.begin(), tree.end(), [](const qxhost::TreeItem& i) { return i.keyword == L"*QXStapler"; });
-        ASSERT_NE(stapler, tree.end());
-        WORD expected = icon_by_rule_rows(u"*QXStapler", u"TopLeft", settings);
-        EXPECT_NE(expected, 0);
-        EXPECT_EQ(stapler->icon_id, expected) << narrow(orientation);
+        for (const qxhost::DescribedOption& option : stapler->options) {
+            FeatureSettings settings = qxhost::default_settings(postscript());
+            settings[L"*QX_PAPER_ORIENTATION"] = orientation;
+            settings[L"*QXStapler"] = option.keyword;
+            std::vector<qxhost::TreeItem> tree = PageFiller(host_library(), postscript(), settings).tree_items(IDD_PAGE_PRINTING);
+            auto item = std::find_if(tree.begin(), tree.end(), [](const qxhost::TreeItem& i) { return i.keyword == L"*QXStapler"; });
+            ASSERT_NE(item, tree.end());
+            std::u16string keyword(option.keyword.begin(), option.keyword.end());
+            WORD expected = icon_by_rule_rows(u"*QXStapler", keyword.c_str(), settings);
+            if (expected == 0) continue;  // no row of its own: the DEF row's, for the default
+            ++with_icon;
+            EXPECT_EQ(item->icon_id, expected) << narrow(orientation) << " " << narrow(option.keyword);
+        }
     }
+    EXPECT_GT(with_icon, 2);
 }
 
 TEST(FilledPage, ComboHoldsItsFeaturesOptionsWithTheCurrentSelected) {
     FeatureSettings settings = qxhost::default_settings(postscript());
-    for (const wchar_t* current : {L"Clockwise", L"Counterclockwise"}) {
+    for (const wchar_t* current : {L"90", L"270"}) {
         settings[L"*QXLandscape"] = current;
-        PageFiller filler(host_library(), postscript(), known(), settings);
+        PageFiller filler(host_library(), postscript(), settings);
         LiveWindow panel(IDD_KW_ORIENTATION);
         filler.fill(panel.window(), IDD_KW_ORIENTATION);
         HWND combo = panel.item(IDC_ORIENT_LANDSCAPE_ROTATION);
         std::vector<std::wstring> expected{string_of(41), string_of(42)};
         EXPECT_EQ(combo_of(combo), expected);
-        EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), current == std::wstring(L"Clockwise") ? 0 : 1);
+        EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), current == std::wstring(L"90") ? 0 : 1);
         EXPECT_EQ(SendMessageW(panel.item(IDC_ORIENT_PORTRAIT), BM_GETCHECK, 0, 0), BST_CHECKED);
+        EXPECT_EQ(SendMessageW(panel.item(IDC_ORIENT_LANDSCAPE), BM_GETCHECK, 0, 0), BST_UNCHECKED);
         EXPECT_TRUE(IsWindowEnabled(combo));
     }
 }
 
-// A PCL printer lacks the PostScript printer's rotation and image features:
-// their controls show disabled, the others stay live.
+// The sample PCL printer lacks the PostScript printer's rotation, image and
+// watermark-layer features: their controls show disabled, the others stay
+// live.
 TEST(FilledPage, ControlsOfFeaturesThePrinterLacksAreDisabled) {
     struct Case {
         WORD panel;
@@ -190,7 +203,7 @@ TEST(FilledPage, ControlsOfFeaturesThePrinterLacksAreDisabled) {
     };
     for (const Case& c : cases) {
         for (const PrinterDescription* printer : {&pcl(), &postscript()}) {
-            PageFiller filler(host_library(), *printer, known(), qxhost::default_settings(*printer));
+            PageFiller filler(host_library(), *printer, qxhost::default_settings(*printer));
             LiveWindow panel(c.panel);
             filler.fill(panel.window(), c.panel);
             bool is_pcl = printer == &pcl();
@@ -217,7 +230,7 @@ TEST(FilledPage, ListViewsHaveTheirHeadersAndRows) {
         {IDD_MULTIPLE_MEDIA_TYPES, IDC_MMT_LIST, {0, 82, 81}},
         {IDD_MIXED_MEDIA, IDC_MM_LIST, {103, 82}},
     };
-    PageFiller filler(host_library(), postscript(), known(), qxhost::default_settings(postscript()));
+    PageFiller filler(host_library(), postscript(), qxhost::default_settings(postscript()));
     for (const Case& c : cases) {
         LiveWindow dialog(c.dialog);
         ASSERT_NE(dialog.window(), nullptr) << c.dialog;
@@ -240,7 +253,7 @@ TEST(FilledPage, ListViewsHaveTheirHeadersAndRows) {
 
 // The picture laid into a preview box, as pixels.
 std::vector<std::uint8_t> preview_pixels(WORD panel_id, int box, const FeatureSettings& settings) {
-    PageFiller filler(host_library(), postscript(), known(), settings);
+    PageFiller filler(host_library(), postscript(), settings);
     LiveWindow panel(panel_id);
     filler.fill(panel.window(), panel_id);
     RECT frame;
@@ -278,7 +291,7 @@ TEST(FilledPage, PreviewBoxesShowTheSheetOfTheSettings) {
         {IDD_KW_ORIENTATION, IDC_ORIENT_PREVIEW, L"*QX_PAPER_ORIENTATION", L"Portrait", L"Landscape"},
         {IDD_KW_LAYOUT, IDC_LAYOUT_PREVIEW, L"*QX_LAYOUT", L"1", L"4"},
         {IDD_EDIT_WATERMARK, IDC_WM_PREVIEW, L"*QX_WATERMARK", L"Confidential", L"Draft"},
-        {IDD_KW_FINISHING, IDC_FINISH_PREVIEW, L"*QXStapler", L"None", L"TopLeft"},
+        {IDD_KW_FINISHING, IDC_FINISH_PREVIEW, L"*QXStapler", L"None", L"1UpLeft"},
     };
     for (const Case& c : cases) {
         FeatureSettings settings = qxhost::default_settings(postscript());

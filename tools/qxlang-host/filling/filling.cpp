@@ -2,17 +2,16 @@
 
 namespace qxhost {
 
-Filling::Filling(const LanguageLibrary& library, std::vector<PrinterDescription> printers) : printers_(std::move(printers)) {
-    std::vector<const PrinterDescription*> known;
-    for (const PrinterDescription& printer : printers_) known.push_back(&printer);
-    for (const PrinterDescription& printer : printers_)
-        fillers_.push_back(std::make_unique<PageFiller>(library, printer, known, default_settings(printer)));
+Filling::Filling(const LanguageLibrary& library, std::vector<const PrinterDescription*> printers)
+    : printers_(std::move(printers)) {
+    for (const PrinterDescription* printer : printers_)
+        fillers_.push_back(std::make_unique<PageFiller>(library, *printer, default_settings(*printer)));
 }
 
 WindowFiller Filling::for_table(int pcl) {
     PrinterLanguage language = pcl != 0 ? PrinterLanguage::pcl : PrinterLanguage::postscript;
     for (std::size_t i = 0; i < printers_.size(); ++i) {
-        if (printers_[i].language != language) continue;
+        if (printers_[i]->language != language) continue;
         PageFiller* filler = fillers_[i].get();
         return [filler](HWND window, std::uint16_t template_id) { filler->fill(window, template_id); };
     }

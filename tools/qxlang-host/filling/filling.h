@@ -15,7 +15,8 @@ namespace qxhost {
 
 class Filling {
 public:
-    Filling(const LanguageLibrary& library, std::vector<PrinterDescription> printers);
+    // The printers outlive the filling.
+    Filling(const LanguageLibrary& library, std::vector<const PrinterDescription*> printers);
 
     // Fills the windows of the sheets of that table (pcl 1: the PCL
     // tables); fills nothing when no description is of that language. A
@@ -24,7 +25,7 @@ public:
     WindowFiller for_dialogs();
 
 private:
-    std::vector<PrinterDescription> printers_;
+    std::vector<const PrinterDescription*> printers_;
     std::vector<std::unique_ptr<PageFiller>> fillers_;  // one per printer
 };
 

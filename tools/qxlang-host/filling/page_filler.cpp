@@ -116,9 +116,8 @@ void set_text(HWND control, const std::wstring& text) { SetWindowTextW(control, 
 
 }  // namespace
 
-PageFiller::PageFiller(const LanguageLibrary& library, const PrinterDescription& printer,
-                       std::vector<const PrinterDescription*> known, FeatureSettings settings)
-    : library_(library), printer_(printer), known_(std::move(known)), settings_(std::move(settings)) {
+PageFiller::PageFiller(const LanguageLibrary& library, const PrinterDescription& printer, FeatureSettings settings)
+    : library_(library), printer_(printer), settings_(std::move(settings)) {
     // The edition's own way of writing a setting and its value, where its
     // strings have one; the host's plain "name: value" otherwise.
     pair_format_ = L"%1: %2";
@@ -145,19 +144,43 @@ std::wstring PageFiller::string(unsigned id) const {
     return length > 0 && text != nullptr ? std::wstring(text, std::size_t(length)) : std::wstring();
 }
 
-const DescribedOption* PageFiller::current_option(const DescribedFeature& feature) const {
+std::wstring PageFiller::current_value(const DescribedFeature& feature) const {
     auto set = settings_.find(feature.keyword);
-    const std::wstring& chosen = set != settings_.end() ? set->second : feature.default_option;
+    return set != settings_.end() ? set->second : feature.default_option;
+}
+
+const DescribedOption* PageFiller::current_option(const DescribedFeature& feature) const {
+    std::wstring chosen = current_value(feature);
     for (const DescribedOption& option : feature.options)
         if (option.keyword == chosen) return &option;
     return nullptr;
 }
 
+// The option's display name, its number in place of %1 where it takes one.
+std::wstring PageFiller::option_name(const DescribedOption& option) const {
+    if (option.name_string == 0) return option.keyword;
+    std::wstring name = string(option.name_string);
+    if (!option.name_argument.empty()) name = formatted(name, option.name_argument, L"");
+    for (std::size_t at = name.find(L"%%"); at != std::wstring::npos; at = name.find(L"%%", at + 1)) name.erase(at, 1);
+    return name;
+}
+
+bool PageFiller::owns(std::uint16_t template_id, int control_id) const {
+    for (const auto* features : {&printer_.features, &printer_.lacking})
+        for (const DescribedFeature& feature : *features) {
+            for (const FeatureControl& control : feature.controls)
+                if (control.template_id == template_id && control.control_id == control_id) return true;
+            for (const DescribedOption& option : feature.options)
+                for (const FeatureControl& control : option.controls)
+                    if (control.template_id == template_id && control.control_id == control_id) return true;
+        }
+    return false;
+}
+
 std::wstring PageFiller::feature_text(const DescribedFeature& feature) const {
+    // A feature without options (a number, a name) shows its value as it is.
     const DescribedOption* option = current_option(feature);
-    // An option without a display name (a number of copies) is shown as it is.
-    std::wstring value;
-    if (option != nullptr) value = option->name_string != 0 ? string(option->name_string) : option->keyword;
+    std::wstring value = option != nullptr ? option_name(*option) : current_value(feature);
     return formatted(pair_format_, string(feature.name_string), value);
 }
 
@@ -181,6 +204,7 @@ std::vector<TreeItem> PageFiller::tree_items(std::uint16_t page_template) const 
     std::vector<TreeItem> items;
     std::vector<std::wstring> listed;
     auto add = [&](const DescribedFeature& feature) {
+        if (!feature.keyword.starts_with(L"*")) return;
         if (std::find(listed.begin(), listed.end(), feature.keyword) != listed.end()) return;
         listed.push_back(feature.keyword);
         items.push_back({feature.keyword, feature_text(feature), icon_of(feature)});
@@ -198,9 +222,14 @@ std::vector<TreeItem> PageFiller::tree_items(std::uint16_t page_template) const 
         if (panel.placeholder != IDC_PLACE_FEATURE) continue;
         for (const std::string& key : panel.keys)
             if (const DescribedFeature* feature = printer_.feature(keyword_of_key(key))) add(*feature);
-        for (const DescribedFeature& feature : printer_.features)
-            for (const FeatureControl& control : feature.controls)
-                if (control.template_id == panel.panel) add(feature);
+        for (const DescribedFeature& feature : printer_.features) {
+            bool shown = std::any_of(feature.controls.begin(), feature.controls.end(),
+                                     [&](const FeatureControl& c) { return c.template_id == panel.panel; });
+            for (const DescribedOption& option : feature.options)
+                shown = shown || std::any_of(option.controls.begin(), option.controls.end(),
+                                             [&](const FeatureControl& c) { return c.template_id == panel.panel; });
+            if (shown) add(feature);
+        }
     }
     // The tree is where the user sets every feature of the printer: those
     // that no panel of the page shows follow, in the description's order.
@@ -253,7 +282,6 @@ void PageFiller::fill_tree(HWND window, std::uint16_t template_id) {
 void PageFiller::fill_owned_controls(HWND window, std::uint16_t template_id) {
     for (const DescribedFeature& feature : printer_.features) {
         const DescribedOption* current = current_option(feature);
-        std::size_t radio = 0;
         for (const FeatureControl& owned : feature.controls) {
             if (owned.template_id != template_id) continue;
             HWND control = GetDlgItem(window, owned.control_id);
@@ -261,34 +289,37 @@ void PageFiller::fill_owned_controls(HWND window, std::uint16_t template_id) {
             if (is_class(control, WC_COMBOBOXW)) {
                 SendMessageW(control, CB_RESETCONTENT, 0, 0);
                 for (const DescribedOption& option : feature.options) {
-                    std::wstring name = string(option.name_string);
+                    std::wstring name = option_name(option);
                     LRESULT at = SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
                     if (current == &option) SendMessageW(control, CB_SETCURSEL, WPARAM(at), 0);
                 }
+            } else if (is_class(control, WC_EDITW)) {
+                if (feature.options.empty() || (current != nullptr && number_in(current->keyword)))
+                    set_text(control, current_value(feature));
             } else if (is_check_box(control)) {
                 bool on = current != nullptr && !is_off(current->keyword);
                 SendMessageW(control, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
-            } else if (is_radio_button(control)) {
-                bool on = current != nullptr && radio < feature.options.size() && &feature.options[radio] == current;
-                SendMessageW(control, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
-                ++radio;
-            } else if (is_class(control, WC_EDITW) && current != nullptr && number_in(current->keyword)) {
-                set_text(control, current->keyword);
             }
         }
+        for (const DescribedOption& option : feature.options)
+            for (const FeatureControl& owned : option.controls) {
+                if (owned.template_id != template_id) continue;
+                HWND control = GetDlgItem(window, owned.control_id);
+                if (control != nullptr && is_class(control, L"Button"))
+                    SendMessageW(control, BM_SETCHECK, &option == current ? BST_CHECKED : BST_UNCHECKED, 0);
+            }
     }
 }
 
 void PageFiller::disable_foreign_controls(HWND window, std::uint16_t template_id) {
-    for (const PrinterDescription* description : known_) {
-        if (description == &printer_) continue;
-        for (const DescribedFeature& feature : description->features) {
-            if (printer_.feature(feature.keyword) != nullptr) continue;
-            for (const FeatureControl& owned : feature.controls) {
-                if (owned.template_id != template_id) continue;
-                if (HWND control = GetDlgItem(window, owned.control_id)) EnableWindow(control, FALSE);
-            }
-        }
+    auto disable = [&](const FeatureControl& owned) {
+        if (owned.template_id != template_id) return;
+        if (HWND control = GetDlgItem(window, owned.control_id)) EnableWindow(control, FALSE);
+    };
+    for (const DescribedFeature& feature : printer_.lacking) {
+        for (const FeatureControl& owned : feature.controls) disable(owned);
+        for (const DescribedOption& option : feature.options)
+            for (const FeatureControl& owned : option.controls) disable(owned);
     }
 }
 
@@ -307,13 +338,7 @@ void PageFiller::fill(HWND window, std::uint16_t template_id) {
         long value = range.percent && range.low <= 100 && 100 <= range.high ? 100 : range.low;
         SendMessageW(child, UDM_SETPOS32, 0, LPARAM(value));
     }
-    fill_library_lists(library_.module(), window, [&](int control_id) {
-        for (const PrinterDescription* description : known_)
-            for (const DescribedFeature& feature : description->features)
-                for (const FeatureControl& control : feature.controls)
-                    if (control.template_id == template_id && control.control_id == control_id) return true;
-        return false;
-    });
+    fill_library_lists(library_.module(), window, [&](int control_id) { return owns(template_id, control_id); });
     fill_owned_controls(window, template_id);
     fill_list_views(library_.module(), window, template_id);
     if (HWND name = GetDlgItem(window, IDC_WM_NAME); name != nullptr && is_class(name, WC_EDITW)) {

@@ -10,18 +10,21 @@
 //   owning one of their controls), in panel order, then every other feature
 //   of the description, in its order, since the tree is where the user sets
 //   them;
-// - a control that a feature owns shows the feature's current option: a
-//   combo box holds the feature's options with the current one selected, a
-//   check box is checked unless the option is False, Off or None, the n-th
-//   radio button of a feature stands for its n-th option, an edit shows a
-//   numeric option;
+// - a control of a feature shows its current option: a combo box holds the
+//   feature's options with the current one selected, an edit shows the value
+//   of a feature without options (or a numeric option); an option's own
+//   controls (its radio button, the check box of "True") are set when it is
+//   the current one and clear otherwise;
 // - spin boxes take the range their window states ("1–9999") and show their
 //   default (the range's least value; 100 for a percentage that allows it);
 // - list views get their column headers and a few sample rows (list_views.h);
 // - preview boxes show a sheet drawn from the current settings
 //   (sheet_pictures.h);
-// - controls of a feature that some description names and this printer lacks
-//   appear disabled, and so does an edit whose radio button is not chosen.
+// - controls of a feature that the printer lacks appear disabled, and so
+//   does an edit whose radio button is not chosen.
+//
+// The tree lists printer-description keywords ("*..."); the driver's own
+// settings ("%...") fill their controls but have no item.
 #pragma once
 
 #include <windows.h>
@@ -46,11 +49,9 @@ struct TreeItem {
 
 class PageFiller {
 public:
-    // `printer` is the description of the printer whose pages are filled;
-    // `known` every description the host read (the printer's among them),
-    // which tell which controls belong to features this printer lacks.
-    PageFiller(const LanguageLibrary& library, const PrinterDescription& printer,
-               std::vector<const PrinterDescription*> known, FeatureSettings settings);
+    // `printer` is the description of the printer whose pages are filled,
+    // which outlives the filler.
+    PageFiller(const LanguageLibrary& library, const PrinterDescription& printer, FeatureSettings settings);
     ~PageFiller();
     PageFiller(const PageFiller&) = delete;
     PageFiller& operator=(const PageFiller&) = delete;
@@ -68,6 +69,9 @@ public:
 private:
     std::wstring string(unsigned id) const;
     const DescribedOption* current_option(const DescribedFeature& feature) const;
+    std::wstring current_value(const DescribedFeature& feature) const;
+    std::wstring option_name(const DescribedOption& option) const;
+    bool owns(std::uint16_t template_id, int control_id) const;
     WORD icon_of(const DescribedFeature& feature) const;
     void fill_tree(HWND window, std::uint16_t template_id);
     void fill_owned_controls(HWND window, std::uint16_t template_id);
@@ -75,7 +79,6 @@ private:
 
     const LanguageLibrary& library_;
     const PrinterDescription& printer_;
-    std::vector<const PrinterDescription*> known_;
     FeatureSettings settings_;
     std::wstring pair_format_;  // "%1: %2", or the edition's own
     std::vector<HIMAGELIST> image_lists_;

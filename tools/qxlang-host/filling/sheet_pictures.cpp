@@ -163,21 +163,40 @@ void draw(const Painter& paint, Box box, const RECT& area, HMODULE library, cons
             paint.text_lines(page, false);
             std::wstring staple = setting(settings, L"*QXStapler", L"None");
             COLORREF metal = RGB(30, 30, 30);
-            if (has(staple, L"Dual") || has(staple, L"Saddle")) {
-                int x = has(staple, L"Saddle") ? (page.left + page.right) / 2 : page.left + 4;
-                int third = (page.bottom - page.top) / 3;
-                for (int k = 1; k <= 2; ++k) paint.fill({x - 1, page.top + k * third - 3, x + 1, page.top + k * third + 3}, metal);
-            } else if (has(staple, L"Left") || has(staple, L"Right") || has(staple, L"Top") || has(staple, L"On")) {
+            int across = page.right - page.left, down = page.bottom - page.top;
+            auto vertical = [&](int x, int y) { paint.fill({x - 1, y - 3, x + 1, y + 3}, metal); };
+            auto horizontal = [&](int x, int y) { paint.fill({x - 3, y - 1, x + 3, y + 1}, metal); };
+            if (has(staple, L"Saddle") || has(staple, L"Stitch")) {
+                int x = (page.left + page.right) / 2;
+                vertical(x, page.top + down / 3);
+                vertical(x, page.top + 2 * down / 3);
+            } else if (staple.starts_with(L"2") || has(staple, L"Dual")) {
+                if (has(staple, L"Top")) {
+                    horizontal(page.left + across / 3, page.top + 4);
+                    horizontal(page.left + 2 * across / 3, page.top + 4);
+                } else {
+                    int x = has(staple, L"Right") ? page.right - 5 : page.left + 5;
+                    vertical(x, page.top + down / 3);
+                    vertical(x, page.top + 2 * down / 3);
+                }
+            } else if (has(staple, L"Left") || has(staple, L"Right") || has(staple, L"Top")) {
                 int x = has(staple, L"Right") ? page.right - 9 : page.left + 3;
                 paint.fill({x, page.top + 4, x + 6, page.top + 6}, metal);
             }
+            // Holes along the edge the option names, as many as its number.
             std::wstring punch = setting(settings, L"*QXPunch", L"None");
             if (punch != L"None" && !punch.empty() && punch != L"False") {
                 int holes = has(punch, L"4") ? 4 : has(punch, L"3") ? 3 : 2;
-                int span = page.bottom - page.top;
+                COLORREF hole = RGB(120, 120, 120);
                 for (int k = 0; k < holes; ++k) {
-                    int y = page.top + span * (k + 1) / (holes + 1);
-                    paint.fill({page.left + 3, y - 1, page.left + 6, y + 2}, RGB(120, 120, 120));
+                    if (has(punch, L"Top")) {
+                        int x = page.left + across * (k + 1) / (holes + 1);
+                        paint.fill({x - 1, page.top + 3, x + 2, page.top + 6}, hole);
+                    } else {
+                        int y = page.top + down * (k + 1) / (holes + 1);
+                        int x = has(punch, L"Right") ? page.right - 6 : page.left + 3;
+                        paint.fill({x, y - 1, x + 3, y + 2}, hole);
+                    }
                 }
             }
             break;

@@ -11,7 +11,6 @@
 #include <set>
 
 #include "dialog_keys.h"
-#include "description_stand_in.h"
 #include "dialog_renderer.h"
 #include "filling.h"
 #include "gallery.h"
@@ -21,6 +20,7 @@
 #include "page_composition.h"
 #include "picture_selection.h"
 #include "png_writer.h"
+#include "printer_files.h"
 #include "property_sheet_renderer.h"
 #include "resource_naming.h"
 #include "text.h"
@@ -36,16 +36,21 @@ const wchar_t kSelectionPage[] = L"only.html";
 
 class Preview {
 public:
-    Preview(const LanguageLibrary& library, const PreviewRequest& request)
-        : library_(library), out_(request.output_dir), stage_(library.module()),
+    Preview(const LanguageLibrary& library, const PreviewRequest& request, PrinterDescriptions printers)
+        : library_(library), printers_(std::move(printers)), out_(request.output_dir), stage_(library.module()),
           selection_(request.only.empty() ? PictureSelection() : PictureSelection(request.only)),
-          filling_(library, stand_in_printers()) {
+          filling_(library, {&printers_.postscript, &printers_.pcl}) {
         stage_.set_filler(filling_.for_dialogs());
         gallery_.language_tag = request.language_tag;
         gallery_.selection = selection_.name();
     }
 
     void run();
+
+    // The printer whose pages a sheet of these tables shows.
+    const PrinterDescription& printer(int pcl) const {
+        return printers_.of(pcl != 0 ? PrinterLanguage::pcl : PrinterLanguage::postscript);
+    }
 
 private:
     void map_dialog_keys();
@@ -67,6 +72,7 @@ private:
     Rendering attempt(const std::wstring& file, const std::string& what, Render render);
 
     const LanguageLibrary& library_;
+    PrinterDescriptions printers_;
     std::filesystem::path out_;
     DialogStage stage_;
     PictureSelection selection_;
@@ -541,7 +547,11 @@ void run_preview(const LanguageLibrary& library, const PreviewRequest& request) 
     InitCommonControlsEx(&controls);
     for (const std::wstring& font : request.private_fonts)
         if (AddFontResourceExW(font.c_str(), FR_PRIVATE, nullptr) == 0) throw HostError("cannot add the font " + utf8(font));
-    Preview(library, request).run();
+    // Read and checked first: a fault in a description stops the host
+    // before it has written anything.
+    PrinterDescriptions printers =
+        read_printer_descriptions(request.postscript_printer, request.pcl_printer, library);
+    Preview(library, request, std::move(printers)).run();
     CoUninitialize();
 }
 
