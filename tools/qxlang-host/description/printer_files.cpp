@@ -53,11 +53,11 @@ void check_features(const std::vector<DescribedFeature>& features, const Languag
                                      std::to_string(control.control_id));
     };
     for (const DescribedFeature& feature : features) {
-        if (!has_string(library.module(), feature.name_string))
-            fault(feature, feature.line, "string " + std::to_string(feature.name_string) + " (the name of " +
+        if (feature.name_string != 0 && !has_string(library.module(), feature.name_string))
+            fault(feature, feature.name_line, "string " + std::to_string(feature.name_string) + " (the name of " +
                                              utf8(feature.keyword) + ") is not in " + dll);
         for (const DescribedOption& option : feature.options) {
-            if (!has_string(library.module(), option.name_string))
+            if (option.name_string != 0 && !has_string(library.module(), option.name_string))
                 fault(feature, option.line, "string " + std::to_string(option.name_string) + " (option " +
                                                 utf8(option.keyword) + " of " + utf8(feature.keyword) + ") is not in " + dll);
             for (const FeatureControl& control : option.controls) check_control(feature, option.line, control);
