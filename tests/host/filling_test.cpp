@@ -214,6 +214,34 @@ TEST(FilledPage, ControlsOfFeaturesThePrinterLacksAreDisabled) {
     }
 }
 
+// What the settings turn off: the first page's own paper while "use
+// different paper" is clear, a custom scaling while another is chosen.
+TEST(FilledPage, ControlsThatTheSettingsTurnOffAreDisabled) {
+    struct Case {
+        WORD panel;
+        const wchar_t* keyword;
+        const wchar_t* off;
+        const wchar_t* on;
+        std::vector<int> follow;
+    };
+    const Case cases[] = {
+        {IDD_KW_MEDIA, L"*QXFrontPage", L"False", L"True", {IDC_MEDIA_FIRST_SOURCE, IDC_MEDIA_FIRST_TYPE}},
+        {IDD_KW_MEDIA, L"*QXBackPage", L"False", L"True", {IDC_MEDIA_BACK_SOURCE, IDC_MEDIA_BACK_TYPE}},
+        {IDD_KW_SCALE, L"*QX_SCALE", L"FitToPaper", L"Custom", {IDC_SCALE, IDC_SCALE_SPIN}},
+    };
+    for (const Case& c : cases) {
+        for (bool on : {false, true}) {
+            FeatureSettings settings = qxhost::default_settings(postscript());
+            settings[c.keyword] = on ? c.on : c.off;
+            PageFiller filler(host_library(), postscript(), settings);
+            LiveWindow panel(c.panel);
+            filler.fill(panel.window(), c.panel);
+            for (int id : c.follow)
+                EXPECT_EQ(IsWindowEnabled(panel.item(id)) != FALSE, on) << narrow(c.keyword) << " control " << id;
+        }
+    }
+}
+
 TEST(FilledPage, ListViewsHaveTheirHeadersAndRows) {
     struct Case {
         WORD dialog;
