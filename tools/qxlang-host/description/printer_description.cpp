@@ -336,6 +336,7 @@ PrinterDescription read_printer_description(const std::wstring& file) {
         source.fault(1, "a printer's description names its printer, language and features");
     description.printer_name = from_utf8(source.string(*name, "the printer's name"));
     const std::string& language_text = source.string(*language, "the language");
+    description.language_line = int(language->source().begin.line);
     if (language_text == "postscript") description.language = PrinterLanguage::postscript;
     else if (language_text == "pcl") description.language = PrinterLanguage::pcl;
     else source.fault(*language, "the language is postscript or pcl, not " + language_text);

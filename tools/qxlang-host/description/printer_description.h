@@ -63,6 +63,7 @@ struct PrinterDescription {
     std::wstring file;  // as given, for messages
     std::wstring printer_name;
     PrinterLanguage language = PrinterLanguage::postscript;
+    int language_line = 0;  // where the file names it
     std::vector<DescribedFeature> features;  // in the order the description lists them
     // The features of the library's tables that this printer lacks: their
     // controls stay on the pages, disabled.

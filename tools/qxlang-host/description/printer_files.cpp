@@ -81,7 +81,8 @@ PrinterDescriptions read_printer_descriptions(std::wstring postscript_file, std:
     for (PrinterLanguage language : {PrinterLanguage::postscript, PrinterLanguage::pcl}) {
         const PrinterDescription& description = descriptions.of(language);
         if (description.language != language)
-            throw DescriptionError(utf8(description.file) + ":1: the printer speaks " + language_name(description.language) +
+            throw DescriptionError(utf8(description.file) + ":" + std::to_string(description.language_line) +
+                                   ": the printer speaks " + language_name(description.language) +
                                    ", not " + language_name(language));
         check_against(description, library);
     }
