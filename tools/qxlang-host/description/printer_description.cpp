@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <span>
 #include <sstream>
@@ -23,7 +22,6 @@
 #include "dialog_tables.h"
 #include "icon_lookup.h"
 #include "icon_tables.h"
-#include "table_keys.h"
 
 namespace qxhost {
 
