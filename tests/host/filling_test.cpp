@@ -13,6 +13,7 @@
 
 #include "../cases/icon_rule_rows.h"
 #include "dialog_ids.h"
+#include "filling.h"
 #include "library_binding.h"
 #include "loaded_library.h"
 #include "page_filler.h"
@@ -212,6 +213,23 @@ TEST(FilledPage, ControlsOfFeaturesThePrinterLacksAreDisabled) {
             for (int id : c.enabled) EXPECT_TRUE(IsWindowEnabled(panel.item(id))) << c.panel << " control " << id;
         }
     }
+}
+
+// A dialog outside the sheets is filled for a printer that has what it
+// shows: the PCL font substitution's symbol set is live, though the
+// PostScript printer, the first, lacks it.
+TEST(FilledDialog, IsFilledForAPrinterThatHasItsFeatures) {
+    qxhost::Filling filling(host_library(), {&postscript(), &pcl()});
+    qxhost::WindowFiller fill = filling.for_dialogs();
+    LiveWindow dialog(IDD_PCL_FONT_SUBSTITUTION);
+    fill(dialog.window(), IDD_PCL_FONT_SUBSTITUTION);
+    HWND symbol_set = dialog.item(IDC_SUBST_SYMBOL_SET);
+    EXPECT_TRUE(IsWindowEnabled(symbol_set));
+    EXPECT_EQ(combo_of(symbol_set).size(), 1u);
+    PageFiller postscript_filler(host_library(), postscript(), qxhost::default_settings(postscript()));
+    LiveWindow again(IDD_PCL_FONT_SUBSTITUTION);
+    postscript_filler.fill(again.window(), IDD_PCL_FONT_SUBSTITUTION);
+    EXPECT_FALSE(IsWindowEnabled(again.item(IDC_SUBST_SYMBOL_SET))) << "the PostScript printer has a symbol set";
 }
 
 // What the settings turn off: the first page's own paper while "use

@@ -293,6 +293,12 @@ void PageFiller::fill_owned_controls(HWND window, std::uint16_t template_id) {
                     LRESULT at = SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
                     if (current == &option) SendMessageW(control, CB_SETCURSEL, WPARAM(at), 0);
                 }
+                // A feature that takes a value (a symbol set) lists the one it has.
+                if (feature.options.empty()) {
+                    std::wstring value = current_value(feature);
+                    SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(value.c_str()));
+                    SendMessageW(control, CB_SETCURSEL, 0, 0);
+                }
             } else if (is_class(control, WC_EDITW)) {
                 if (feature.options.empty() || (current != nullptr && number_in(current->keyword)))
                     set_text(control, current_value(feature));
