@@ -12,6 +12,7 @@
 
 #include "dialog_keys.h"
 #include "dialog_renderer.h"
+#include "filling.h"
 #include "gallery.h"
 #include "gallery_json.h"
 #include "gallery_writer.h"
@@ -38,7 +39,9 @@ class Preview {
 public:
     Preview(const LanguageLibrary& library, const PreviewRequest& request, PrinterDescriptions printers)
         : library_(library), printers_(std::move(printers)), out_(request.output_dir), stage_(library.module()),
-          selection_(request.only.empty() ? PictureSelection() : PictureSelection(request.only)) {
+          selection_(request.only.empty() ? PictureSelection() : PictureSelection(request.only)),
+          filling_(library, {&printers_.postscript, &printers_.pcl}) {
+        stage_.set_filler(filling_.for_dialogs());
         gallery_.language_tag = request.language_tag;
         gallery_.edition_name = request.edition_name;
         for (const auto& [tag, href] : request.other_editions) gallery_.other_editions.push_back({tag, href});
@@ -77,6 +80,7 @@ private:
     std::filesystem::path out_;
     DialogStage stage_;
     PictureSelection selection_;
+    Filling filling_;
     std::vector<Resource> resources_;
     Gallery gallery_;
     std::map<WORD, std::vector<std::string>> template_keys_;
@@ -264,7 +268,8 @@ void Preview::render_sheets() {
         if ((!pictured_pages.empty() || !wanted_views.empty()) && !pages.empty()) {
             try {
                 std::wstring caption = L"QXLANG \u2014 " + wide(table.label);
-                SheetPictures pictures = render_property_sheet(library_.module(), caption, pages, pictured_pages, wanted_views);
+                SheetPictures pictures = render_property_sheet(library_.module(), caption, pages, pictured_pages, wanted_views,
+                                                               filling_.for_table(table.pcl));
                 for (std::size_t i = 0; i < pictures.pages.size(); ++i) {
                     std::size_t page = pictured_pages[i];
                     std::wstring file = L"sheet-" + wide(table.file_prefix) + L"-" + std::to_wstring(pages[page].template_id) + L".png";
@@ -297,7 +302,7 @@ void Preview::render_dialogs() {
         if (!selection_.wants({stem}, {resource.name.display()})) continue;
         figure.rendering = attempt(stem + L".png", what, [&] {
             figure.dialog = parse_dialog_template(resource.bytes);
-            return stage_.render(resource.bytes, figure.dialog);
+            return stage_.render(resource.bytes, figure.dialog, resource.name.is_number() ? resource.name.number : 0);
         });
         gallery_.dialogs.push_back(std::move(figure));
     }

@@ -11,6 +11,7 @@
 
 #include "template_reader.h"
 #include "image.h"
+#include "window_filler.h"
 
 namespace qxhost {
 
@@ -22,11 +23,15 @@ public:
     DialogStage& operator=(const DialogStage&) = delete;
 
     // The picture covers the dialog window exactly. Throws HostError when the
-    // platform refuses to create the dialog.
-    Image render(std::span<const std::uint8_t> bytes, const DialogTemplate& dialog);
+    // platform refuses to create the dialog. The filler, when set, fills the
+    // window first; `template_id` tells it which template the window is of
+    // (0 for one named by a string).
+    Image render(std::span<const std::uint8_t> bytes, const DialogTemplate& dialog, std::uint16_t template_id = 0);
+    void set_filler(WindowFiller fill) { fill_ = std::move(fill); }
 
 private:
     HMODULE library_;
+    WindowFiller fill_;
     HWND frame_ = nullptr;
 };
 

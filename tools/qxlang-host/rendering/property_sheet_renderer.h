@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "image.h"
+#include "window_filler.h"
 
 namespace qxhost {
 
@@ -40,8 +41,10 @@ struct SheetPictures {
 // Builds the sheet of all the pages, and pictures it with each of the pages
 // `pictured` (indices into the pages) selected, then with each view. Throws
 // HostError when the platform refuses the sheet or a panel, or a page lacks
-// the placeholder a view names.
+// the placeholder a view names. `fill`, when given, fills each page once it
+// is first shown and each panel once it is in place.
 SheetPictures render_property_sheet(HMODULE library, const std::wstring& caption, std::span<const SheetPage> pages,
-                                    std::span<const std::size_t> pictured, std::span<const SheetView> views);
+                                    std::span<const std::size_t> pictured, std::span<const SheetView> views,
+                                    const WindowFiller& fill = {});
 
 }  // namespace qxhost
