@@ -2,6 +2,7 @@
 the scene that draws it from the shapes that scene.py names. The rows live with
 their family in families/; docs/icons.md is written from this same table."""
 
+import small
 from families import (booklets, finishing, folding, image_quality, jobs, output, page_setup, paper,
                       placement, tools, two_sided)
 
@@ -13,6 +14,8 @@ for _family in FAMILIES:
     _twice = set(ICONS) & set(_family.ICONS)
     assert not _twice, f'icons drawn by two families: {sorted(_twice, key=str)}'
     ICONS.update(_family.ICONS)
+# The small and extra sizes are pixel grids of their own (small/).
+ICONS = small.with_grids(ICONS)
 
 
 def _ranges(*spans):

@@ -5,6 +5,7 @@ shapes of the families that need their own."""
 
 import fold_shapes
 import image_shapes
+import small
 from picture_language import colour_arg
 from shapes import (arrow, badge, binding, centre_staples, cmyk, corner_staple, curve, dashed, disc,
                     dots, edge_staples, fan, gradient, hand, holes, label, magnifier, path, picture,
@@ -16,6 +17,7 @@ STEPS = {f.__name__: f for f in (
     curve, picture, dots, gradient, cmyk, switch, hand, magnifier)}
 STEPS.update(fold_shapes.STEPS)
 STEPS.update(image_shapes.STEPS)
+STEPS.update(small.STEPS)
 
 def draw(c, scene):
     """Draw a scene: a sequence of (shape name, arguments...) steps."""
