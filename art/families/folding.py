@@ -15,6 +15,16 @@ def cut_line(*points):
     return ('path', list(points), 'ink', 1, [1, 2])
 
 
+def dotted_outline(x0, y0, x1, y1):
+    """Where a flap lay before it was folded up: its open outline (left,
+    bottom and right sides) in grey dots every other pixel, counted from
+    the bottom corners so that the dots of the three sides meet in step."""
+    dots = {(x, y1) for x in range(x0, x1 + 1, 2)} | {(x1 - i, y1) for i in range(0, x1 - x0 + 1, 2)}
+    for x in (x0, x1):
+        dots |= {(x, y) for y in range(y1, y0 - 1, -2)}
+    return [('rect', x, y, 1, 1, 'grey') for x, y in sorted(dots)]
+
+
 # The plans of the folds (the sheet's bottom edge seen from above), on the
 # 32 grid: the half fold opens away from the viewer, its fold in front.
 HALF = [(4, 0), (16, 10), (28, 0)]
@@ -42,12 +52,12 @@ ICONS = {
     818: ("staple fold with trimming: the sheet stapled on its fold, dashed cut lines beside its open edges",
           [profile((6, 0), (16, 9), (26, 0)), ('staple', 16, 17, 'v'), ('staple', 16, 24, 'v')] + CUT),
     819: ("bottom fold: the lower part of a portrait sheet folded up over it",
-          {32: [('sheet', (8, 2, 17, 20)), ('rect', 8, 13, 17, 9, 'silver', 'black'),
-                fold_line((9, 21), (23, 21)), ('path', [(8, 23), (8, 28), (24, 28), (24, 23)], 'grey', 1, [1, 2]),
-                ('arrow', [(4, 29), (4, 14)], 'move', 2)],
-           48: [('sheet', (12, 3, 26, 30)), ('rect', 12, 20, 26, 13, 'silver', 'black'),
-                fold_line((13, 32), (36, 32)), ('path', [(12, 35), (12, 43), (37, 43), (37, 35)], 'grey', 1, [1, 2]),
-                ('arrow', [(6, 44), (6, 21)], 'move', 2)]}),
+          {32: [('sheet', (11, 2, 17, 20)), ('rect', 11, 13, 17, 9, 'silver', 'black'),
+                fold_line((12, 21), (26, 21))] + dotted_outline(11, 23, 27, 28) +
+               [('arrow', [(5, 29), (5, 13)], 'move')],
+           48: [('sheet', (17, 3, 26, 30)), ('rect', 17, 20, 26, 13, 'silver', 'black'),
+                fold_line((18, 32), (41, 32))] + dotted_outline(17, 35, 42, 43) +
+               [('arrow', [(7, 45), (7, 20)], 'move')]}),
     593: ("staple fold: the sheet stapled on its fold and folded into a booklet",
           [profile(*HALF)] + FOLD_STAPLES),
     623: ("crease: a flat portrait sheet with a crease line across its middle, nicked at both edges",
