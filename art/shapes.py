@@ -376,11 +376,19 @@ def picture(c, x, y, w, h):
     c.polygon([(x + w * 0.45, y + h - 1), (x + w * 0.75, y + h * 0.55), (x + w - 1, y + h - 1)], OLIVE)
 
 
-def dots(c, x, y, w, h, step, size, rgb=BLACK):
-    """A halftone field: square dots of `size` every `step` pixels."""
+def dots(c, x, y, w, h, step, size, rgb=BLACK, avoid=None):
+    """A halftone field: square dots of `size` every `step` pixels, each a
+    mark of its own; with `avoid` (x, y, w, h), the dots that would come
+    within a pixel of that box are left out, so that a badge laid on the
+    field has ground all round it."""
     for yy in range(y, y + h, step):
         for xx in range(x, x + w, step):
-            c.fill_rect(xx, yy, size, size, rgb)
+            if avoid:
+                ax, ay, aw, ah = avoid
+                if xx + size >= ax - 1 and xx <= ax + aw and yy + size >= ay - 1 and yy <= ay + ah:
+                    continue
+            with c.mark('dot'):
+                c.fill_rect(xx, yy, size, size, rgb)
 
 
 def gradient(c, x, y, w, h):
