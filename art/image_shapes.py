@@ -66,7 +66,21 @@ def round_dots(c, x, y, cols, rows, step_x, step_y, w, h, rgb=INK, stagger=0):
     for r in range(rows):
         dx = stagger if r % 2 else 0
         for k in range(cols):
-            _cells(c, x + dx + k * step_x, y + r * step_y, cells, rgb)
+            with c.mark('dot'):
+                _cells(c, x + dx + k * step_x, y + r * step_y, cells, rgb)
+
+
+def pixelated(c, x, y, d, cell, rgb=INK):
+    """A round shape `d` pixels across, its top left at (x, y), built of
+    square cells `cell` pixels wide (a cell is in when its centre lies in
+    the circle): how finely a printer resolves a curve."""
+    n = d // cell
+    r = d / 2
+    for j in range(n):
+        for i in range(n):
+            cx, cy = (i + 0.5) * cell - r, (j + 0.5) * cell - r
+            if cx * cx + cy * cy <= r * r:
+                c.fill_rect(x + i * cell, y + j * cell, cell, cell, rgb)
 
 
 # The toner drop, 15 cells wide and 20 tall: a pointed top over a round
@@ -119,4 +133,4 @@ def speed_arrow(c, x, y, rgb=INK):
             c.fill_rect(x + 5 * k + i, y - 3 + i, 1, 7 - 2 * i, rgb)
 
 
-STEPS = {f.__name__: f for f in (big_letter, round_dots, drop, level_bars, speed_arrow)}
+STEPS = {f.__name__: f for f in (big_letter, round_dots, pixelated, drop, level_bars, speed_arrow)}

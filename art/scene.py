@@ -7,14 +7,14 @@ import fold_shapes
 import image_shapes
 import small
 from picture_language import colour_arg
-from shapes import (arrow, badge, binding, centre_staples, cmyk, corner_staple, curve, dashed, disc,
+from shapes import (arrow, arrows, badge, binding, centre_staples, cmyk, corner_staple, curve, dashed, disc,
                     dots, edge_staples, fan, gradient, hand, holes, label, magnifier, path, picture,
-                    poly, printer, rect, ring, sheet, side_number, stack, staple, star, switch, tray)
+                    poly, printer, rect, ring, sheet, side_number, stack, staple, star, switch, tile, tray)
 
 STEPS = {f.__name__: f for f in (
     sheet, staple, corner_staple, edge_staples, centre_staples, holes, binding, side_number,
-    arrow, fan, stack, tray, printer, badge, star, label, rect, poly, path, dashed, disc, ring,
-    curve, picture, dots, gradient, cmyk, switch, hand, magnifier)}
+    arrow, arrows, fan, stack, tray, printer, badge, star, label, rect, poly, path, dashed, disc, ring,
+    curve, picture, dots, gradient, cmyk, switch, hand, magnifier, tile, arrows)}
 STEPS.update(fold_shapes.STEPS)
 STEPS.update(image_shapes.STEPS)
 STEPS.update(small.STEPS)

@@ -192,14 +192,37 @@ def _head_cells(tip, way, rows, device_width):
     return cells
 
 
-def arrow(c, points, rgb=MOVE, width=2):
-    """A polyline ending in a head drawn pixel by pixel for the image's
-    size, so that its direction reads at a glance (a scaled triangle turns
-    into a cross bar at small sizes). The tip touches the last point; the
-    head points the nearest of the eight compass directions."""
+# The one arrow of the whole set: a shaft two pixels wide on the 32 grid and
+# a head drawn pixel by pixel for each image size, its rows (tip first) by
+# the size it is drawn at; at 32 the head is 8 pixels across, wide enough to
+# read as a triangle at a glance, never as a cross bar. A scene may not pick
+# another width: every arrow of the set is this one.
+ARROW_SHAFT = 2
+ARROW_HEAD_ROWS = {16: 3, 24: 3, 32: 4, 48: 5}
+
+
+def arrow_head(c):
+    """The head's rows and the shaft's width in device pixels at this
+    canvas's size."""
+    device_width = 1 if ARROW_SHAFT * c.size / c.grid < 1.5 else 2
+    nearest = min(ARROW_HEAD_ROWS, key=lambda s: abs(s - c.size))
+    return ARROW_HEAD_ROWS[nearest], device_width
+
+
+def arrow(c, points, rgb=MOVE):
+    """A polyline ending in the set's arrow head. The tip touches the last
+    point; the head points the nearest of the eight compass directions.
+    The arrow is one mark: it keeps a pixel clear of the sheet it points at
+    and of everything else."""
+    with c.mark('arrow'):
+        _arrow(c, points, rgb)
+
+
+def _arrow(c, points, rgb):
+    width = ARROW_SHAFT
     (x0, y0), (x1, y1) = points[-2], points[-1]
     dx, dy = _toward((x0, y0), (x1, y1))
-    rows, device_width = c.head_rows(width)
+    rows, device_width = arrow_head(c)
     s = c.size / c.grid
     lw = max(width, c.px)
     off = lw / 2 if round(lw / c.px) % 2 == 1 else 0
@@ -226,6 +249,14 @@ def arrow(c, points, rgb=MOVE, width=2):
     elif len(points) > 2:
         c.line(list(points[:-1]), rgb, width)
     c.device_pixels(cells, rgb)
+
+
+def arrows(c, *polylines, rgb=MOVE):
+    """Arrows that leave one point together, drawn as one sign (move: an
+    arrow each way from the centre)."""
+    with c.mark('arrow'):
+        for points in polylines:
+            _arrow(c, points, rgb)
 
 
 def fan(c, x, y, labels, rotated=False, fill=WHITE, width=12):
@@ -291,6 +322,13 @@ def label(c, s, x, y, rgb=INK, unit=1):
     c.text(s, x, y, rgb, unit)
 
 
+def tile(c, x, y, w, h, fill=CYAN):
+    """A page image on a sheet: a cyan tile with a black outline, one mark
+    that keeps a pixel of paper to the sheet's edge and to other tiles."""
+    with c.mark('tile'):
+        c.box(x, y, w, h, fill, BLACK)
+
+
 def rect(c, x, y, w, h, fill, outline=None):
     if outline is None:
         c.fill_rect(x, y, w, h, fill)
@@ -319,14 +357,15 @@ def ring(c, cx, cy, r, rgb, width=1):
 
 
 def curve(c, cx, cy, r, a0, a1, rgb=BLACK, width=2, head=True):
-    """An arc of a circle in degrees, with an arrow head at its end."""
+    """An arc of a circle in degrees, with the set's arrow head at its end."""
     r0, r1 = math.radians(a0), math.radians(a1)
-    c.arc(cx, cy, r, min(r0, r1), max(r0, r1), rgb, width)
-    if head:
-        end = (cx + r * math.cos(r1), cy + r * math.sin(r1))
-        step = 0.3 if r1 > r0 else -0.3
-        before = (cx + r * math.cos(r1 - step), cy + r * math.sin(r1 - step))
-        arrow(c, [before, end], rgb, width)
+    with c.mark('arrow' if head else 'arc'):
+        c.arc(cx, cy, r, min(r0, r1), max(r0, r1), rgb, ARROW_SHAFT if head else width)
+        if head:
+            end = (cx + r * math.cos(r1), cy + r * math.sin(r1))
+            step = 0.3 if r1 > r0 else -0.3
+            before = (cx + r * math.cos(r1 - step), cy + r * math.sin(r1 - step))
+            _arrow(c, [before, end], rgb)
 
 
 def picture(c, x, y, w, h):
@@ -337,11 +376,19 @@ def picture(c, x, y, w, h):
     c.polygon([(x + w * 0.45, y + h - 1), (x + w * 0.75, y + h * 0.55), (x + w - 1, y + h - 1)], OLIVE)
 
 
-def dots(c, x, y, w, h, step, size, rgb=BLACK):
-    """A halftone field: square dots of `size` every `step` pixels."""
+def dots(c, x, y, w, h, step, size, rgb=BLACK, avoid=None):
+    """A halftone field: square dots of `size` every `step` pixels, each a
+    mark of its own; with `avoid` (x, y, w, h), the dots that would come
+    within a pixel of that box are left out, so that a badge laid on the
+    field has ground all round it."""
     for yy in range(y, y + h, step):
         for xx in range(x, x + w, step):
-            c.fill_rect(xx, yy, size, size, rgb)
+            if avoid:
+                ax, ay, aw, ah = avoid
+                if xx + size >= ax - 1 and xx <= ax + aw and yy + size >= ay - 1 and yy <= ay + ah:
+                    continue
+            with c.mark('dot'):
+                c.fill_rect(xx, yy, size, size, rgb)
 
 
 def gradient(c, x, y, w, h):

@@ -72,8 +72,8 @@ def fast_booklet(size):
 
 # The nested saddle booklet: two sheets folded one inside the other, their
 # fold (the spine) towards the viewer's left, lying a little open.
-SADDLE = [(28, 0), (4, 7), (28, 14)]
-SADDLE_INNER = [(28, 3), (9, 7), (28, 11)]
+SADDLE = [(28, 0), (3, 7), (28, 14)]
+SADDLE_INNER = [(28, 3), (12, 7), (28, 11)]
 
 
 def mirrored(plan):
@@ -94,9 +94,10 @@ ICONS = {
     964: ("fast booklet: a booklet bound on the left and a double arrow head beside it, for speed",
           {32: fast_booklet(32), 16: fast_booklet(16), 48: fast_booklet(48)}),
     2199: ("nested saddle booklet bound on the left: two sheets folded one inside the other, stapled on the fold",
-           [profile(SADDLE, SADDLE_INNER, height=13), ('staple', 4, 14, 'v'), ('staple', 4, 21, 'v')]),
+           [profile(SADDLE, SADDLE_INNER, top=5, height=12), ('staple', 4, 15, 'v', 5), ('staple', 4, 21, 'v', 5)]),
     2200: ("nested saddle booklet bound on the right: two sheets folded one inside the other, stapled on the fold",
-           [profile(mirrored(SADDLE), mirrored(SADDLE_INNER), height=13), ('staple', 27, 14, 'v'), ('staple', 27, 21, 'v')]),
+           [profile(mirrored(SADDLE), mirrored(SADDLE_INNER), top=5, height=12), ('staple', 28, 15, 'v', 5),
+            ('staple', 28, 21, 'v', 5)]),
     961: ("booklet: an open booklet of two pages", [('rect', 2, 6, 14, 20, 'white', 'black'),
           ('rect', 16, 6, 14, 20, 'white', 'black'), fold_line((16, 7), (16, 24))]),
     787: ("booklet: two pages side by side on one sheet", [L, fold_line((15, 9), (15, 23)),

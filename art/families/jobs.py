@@ -8,8 +8,8 @@ FIELD2 = ('rect', 10, 10, 13, 3, 'white', 'black')
 
 # Process and print: the job's sheet above the printer, an arrow down
 # into its slot.
-RIP = [('rect', 3, 1, 9, 11, 'white', 'black'), ('rect', 5, 4, 5, 1, 'silver'), ('rect', 5, 7, 5, 1, 'silver'),
-       ('arrow', [(7, 12), (7, 21)], 'move'), ('printer', 1, 21, 18, 9, False)]
+RIP = [('rect', 3, 1, 9, 9, 'white', 'black'), ('rect', 5, 3, 5, 1, 'silver'), ('rect', 5, 6, 5, 1, 'silver'),
+       ('arrow', [(7, 12), (7, 20)], 'move'), ('printer', 1, 21, 18, 9, False)]
 
 
 ICONS = {
@@ -36,9 +36,10 @@ ICONS = {
     674: ("form overlay off", FORM + [FIELD2, OFF]),
     159: ("watermark: faint lettering across a sheet", [P, ('path', [(10, 23), (22, 5)], 'silver', 3)]),
     675: ("form overlay: create a form", FORM + [('star', 22, 22, 6)]),
-    676: ("form overlay: use a stored form: a stored form card goes onto the sheet",
-          FORM + [('rect', 21, 19, 10, 12, 'silver', 'black'), ('rect', 23, 22, 6, 2, 'white', 'black'),
-                  ('rect', 23, 26, 6, 2, 'white', 'black'), ('arrow', [(20, 24), (11, 24)], 'move')]),
+    676: ("form overlay: use a stored form: an arrow from a stored form card to the sheet",
+          [('sheet', (1, 2, 17, 25)), ('rect', 3, 5, 13, 3, 'white', 'black'), ('rect', 3, 10, 13, 3, 'white', 'black'),
+           ('rect', 21, 19, 10, 12, 'silver', 'black'), ('rect', 23, 22, 6, 2, 'white', 'black'),
+           ('rect', 23, 26, 6, 2, 'white', 'black'), ('arrow', [(26, 16), (26, 13), (19, 13)], 'move')]),
     677: ("form overlay: delete a form", FORM + [
           ('path', [(20, 20), (29, 29)], 'stop', 2), ('path', [(29, 20), (20, 29)], 'stop', 2)]),
     1101: ("watermark: outline lettering on a sheet", [P, ('label', 'W', 11, 10, 'silver', 3)]),

@@ -30,7 +30,7 @@ def inserted(tab):
     if tab:
         steps.append(('rect', 4, 10, 4, 6, 'yellow', 'black'))
     steps += [('rect', 7, 6, 18, 19, 'yellow', 'black'), ('rect', 16, 2, 14, 19, 'white', 'black'),
-              ('arrow', [(16, 31), (16, 25)], 'move')]
+              ('arrow', [(16, 31), (16, 26)], 'move')]
     return steps
 
 
