@@ -15,6 +15,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 import generate  # noqa: E402
 import icon_formats  # noqa: E402
 import icon_table  # noqa: E402
+import render  # noqa: E402
 import small  # noqa: E402
 from palette import BLACK, STANDARD16, WHITE  # noqa: E402
 
@@ -211,14 +212,20 @@ class DeepImages(unittest.TestCase):
             faults += [f'icon {icon} {size}x{size} {bits}-bit {f}' for f in refinement_faults(crisp, deep, bits == 32)]
         self.assertEqual(faults, [], '\n' + '\n'.join(faults))
 
-    def test_round_and_slanted_edges_are_refined(self):
-        """The deep images of the magnifier and the folds are smoothed alike:
-        each holds half steps along its slanted and round edges."""
-        for icon in (478, 814, 815, 816):
-            with self.subTest(icon=icon):
-                crisp, deep = stored(icon, 32, 4), stored(icon, 32, 8)
-                self.assertGreater(sum(a != b for ra, rb in zip(crisp, deep) for a, b in zip(ra, rb)), 0)
-
+    def test_round_edges_are_refined_not_copied(self):
+        """A disc on a sheet: its deep images take half steps along its rim
+        (the 32-bit one half covering the background beside it), where a
+        copy of the crisp image would have none."""
+        scene = [('rect', 4, 4, 24, 24, 'white', 'black'), ('disc', 16, 16, 7, 'black')]
+        crisp = render.render(scene, 32, 4)
+        for bits in (8, 24, 32):
+            with self.subTest(bits=bits):
+                deep = render.render(scene, 32, bits)
+                self.assertEqual(refinement_faults(crisp, deep, bits == 32), [])
+                self.assertIn((128, 128, 128, 255), {p for row in deep for p in row})
+        rim = [('disc', 16, 16, 7, 'black')]
+        edge = {p[3] for row in render.render(rim, 32, 32) for p in row}
+        self.assertIn(render.HALF_COVER, edge)
 
 if __name__ == '__main__':
     unittest.main()
