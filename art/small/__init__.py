@@ -8,6 +8,7 @@ A grid file holds a legend and grids:
     .  none     the screen shows through
     k  black    edges
     t  fold     a fold line
+    b  move  [arrow]   the way the paper goes
     end
 
     grid 814 16
@@ -15,7 +16,11 @@ A grid file holds a legend and grids:
     ...                     (16 rows of 16 characters)
 
 The legend names each character's colour by hue or by meaning, as a scene
-does (picture_language.py); `none` is the transparent background. A grid is
+does (picture_language.py); `none` is the transparent background. A word in
+brackets after the colour says that the character draws elements a user
+must tell apart, of that kind (`[arrow]`, `[text]`, `[staple]`...): each
+connected run of it is one element, which the pixel checks hold apart from
+the rest as they do a scene's marks. A grid is
 the picture at that size for every depth the group stores there: the deep
 images show it as it is. Blank lines and lines starting with '#' (outside a
 grid) are comments.
@@ -43,10 +48,40 @@ class GridError(ValueError):
     pass
 
 
+class Grid:
+    """One grid: its pixels, rows of (r, g, b, a) top row first, and the
+    elements its legend declares, (kind, {(x, y)}) each."""
+
+    def __init__(self, rows, elements):
+        self.rows = rows
+        self.elements = elements
+
+
+def _runs(cells):
+    """The 8-connected runs of a set of cells, each as a set, in reading order."""
+    left = set(cells)
+    runs = []
+    for start in sorted(cells, key=lambda xy: (xy[1], xy[0])):
+        if start not in left:
+            continue
+        run, todo = set(), [start]
+        left.discard(start)
+        while todo:
+            x, y = todo.pop()
+            run.add((x, y))
+            for dy in (-1, 0, 1):
+                for dx in (-1, 0, 1):
+                    if (x + dx, y + dy) in left:
+                        left.discard((x + dx, y + dy))
+                        todo.append((x + dx, y + dy))
+        runs.append(run)
+    return runs
+
+
 def parse(text, source='<grid>'):
-    """The grids of one file: {(icon, size): rows}, each row a list of
-    (r, g, b, a) pixels, top row first."""
+    """The grids of one file: {(icon, size): Grid}."""
     legend = {}
+    kinds = {}
     grids = {}
     lines = text.splitlines()
     n = 0
@@ -74,6 +109,10 @@ def parse(text, source='<grid>'):
                 char, colour = parts[0], parts[1]
                 if char in legend:
                     fail(f'{char!r} is in the legend twice')
+                if len(parts) > 2 and parts[2].startswith('['):
+                    if not parts[2].endswith(']') or len(parts[2]) < 3:
+                        fail(f'an element kind is one word in brackets: {parts[2]!r}')
+                    kinds[char] = parts[2][1:-1]
                 if colour == 'none':
                     legend[char] = (0, 0, 0, 0)
                 elif colour in NAMED_COLOURS:
@@ -89,7 +128,7 @@ def parse(text, source='<grid>'):
             icon, size = int(words[1]), int(words[2])
             if (icon, size) in grids:
                 fail(f'icon {icon} has two grids at {size}')
-            rows = []
+            rows, chars = [], []
             for _ in range(size):
                 if n >= len(lines):
                     fail(f'icon {icon} at {size}: {len(rows)} rows of {size}')
@@ -101,39 +140,52 @@ def parse(text, source='<grid>'):
                 if unknown:
                     fail(f'icon {icon} at {size}: {"".join(unknown)!r} not in the legend')
                 rows.append([legend[ch] for ch in row])
-            grids[(icon, size)] = rows
+                chars.append(row)
+            elements = []
+            for char, kind in sorted(kinds.items()):
+                cells = {(x, y) for y, row in enumerate(chars) for x, ch in enumerate(row) if ch == char}
+                elements += [(kind, run) for run in _runs(cells)]
+            grids[(icon, size)] = Grid(rows, elements)
             continue
         fail(f'neither legend nor grid: {line!r}')
     return grids
 
 
 def load(folder=FOLDER):
-    """Every grid of the folder's grid files, {(icon, size): rows}."""
+    """Every grid of the folder's grid files, {(icon, size): Grid}."""
     grids = {}
     for name in sorted(os.listdir(folder)):
         if name.endswith('.txt'):
             path = os.path.join(folder, name)
             with open(path, encoding='utf-8') as f:
-                for key, rows in parse(f.read(), name).items():
+                for key, g in parse(f.read(), name).items():
                     if key in grids:
                         raise GridError(f'{name}: icon {key[0]} has a grid at {key[1]} in another file')
-                    grids[key] = rows
+                    grids[key] = g
     return grids
 
 
-GRIDS = load()
+LOADED = load()
+# The pixels of every grid, {(icon, size): rows}.
+GRIDS = {key: g.rows for key, g in LOADED.items()}
 
 
 def grid(c, icon, size):
-    """Scene step: paints the grid of `icon` at `size`, pixel by pixel."""
-    rows = GRIDS[(icon, size)]
+    """Scene step: paints the grid of `icon` at `size`, pixel by pixel,
+    each element it declares as a mark of its kind."""
+    g = LOADED[(icon, size)]
+    declared = set().union(*[cells for _, cells in g.elements], set())
     by_colour = {}
-    for y, row in enumerate(rows):
+    for y, row in enumerate(g.rows):
         for x, p in enumerate(row):
-            if p[3]:
+            if p[3] and (x, y) not in declared:
                 by_colour.setdefault(p[:3], []).append((x, y))
     for rgb, cells in by_colour.items():
         c.device_pixels(cells, rgb)
+    for kind, cells in g.elements:
+        x, y = min(cells, key=lambda xy: (xy[1], xy[0]))
+        with c.mark(f'{kind} {x},{y}'):
+            c.device_pixels(sorted(cells), g.rows[y][x][:3])
 
 
 def with_grids(icons):
@@ -141,7 +193,7 @@ def with_grids(icons):
     its icon at its size, in place of anything the family's scene has for
     that size."""
     out = dict(icons)
-    for (icon, size), _ in sorted(GRIDS.items()):
+    for icon, size in sorted(GRIDS):
         shows, scene = out[icon]
         designs = dict(scene) if isinstance(scene, dict) else {32: scene}
         designs[size] = [('grid', icon, size)]

@@ -125,16 +125,24 @@ class GridFiles(unittest.TestCase):
         ('a colour of no name', 'legend\nk  blackish\nend\n', 'neither a hue nor a meaning'),
         ('a legend without its end', 'legend\nk  black\n', 'no end'),
         ('one icon twice at one size', LEGEND + 'grid 1 2\nkw\nkw\ngrid 1 2\nkw\nkw\n', 'two grids at 2'),
+        ('an element kind without its bracket', 'legend\nb  move  [arrow  the way\nend\n', 'one word in brackets'),
     ]
 
     def test_cases(self):
         for name, text, fault in self.CASES:
             with self.subTest(name):
                 if fault is None:
-                    self.assertEqual(small.parse(text)[(1, 2)][1], [(0, 0, 0, 0), (0, 0, 0, 255)])
+                    self.assertEqual(small.parse(text)[(1, 2)].rows[1], [(0, 0, 0, 0), (0, 0, 0, 255)])
                 else:
                     with self.assertRaisesRegex(small.GridError, fault):
                         small.parse(text)
+
+    def test_each_run_of_a_declared_character_is_one_element(self):
+        text = 'legend\n.  none\nb  move  [arrow]  two heads\n-  silver  [text]\nend\ngrid 1 4\nb..b\n.b.b\n....\n--.-\n'
+        elements = small.parse(text)[(1, 4)].elements
+        self.assertEqual(sorted((kind, sorted(cells)) for kind, cells in elements),
+                         [('arrow', [(0, 0), (1, 1)]), ('arrow', [(3, 0), (3, 1)]),
+                          ('text', [(0, 3), (1, 3)]), ('text', [(3, 3)])])
 
 
 class ExtraSizes(unittest.TestCase):
