@@ -20,10 +20,9 @@ does (picture_language.py); `none` is the transparent background. A word in
 brackets after the colour says that the character draws elements a user
 must tell apart, of that kind (`[arrow]`, `[text]`, `[staple]`...): each
 connected run of it is one element, which the pixel checks hold apart from
-the rest as they do a scene's marks. A grid is
-the picture at that size for every depth the group stores there: the deep
-images show it as it is. Blank lines and lines starting with '#' (outside a
-grid) are comments.
+the rest as they do a scene's marks. A grid is the picture at that size for
+every depth the group stores there: the deep images show it as it is. Blank
+lines and lines starting with '#' (outside a grid) are comments.
 
 An extra size may instead be drawn by the family's scene on a grid of its
 own size, when it says so in EXPLICIT with the reason; nothing is ever a
