@@ -39,10 +39,12 @@ SAME_PICTURES = {
 # Icons whose subject is colour itself (colour tiles, balance, photographs,
 # charts): they may use the signal hues for what they are, by hue.
 SUBJECT_COLOURS = {
+    517: 'pure black off: the drop striped in the three colour toners, cyan, magenta and yellow',
+    636: 'trapping: cyan and yellow overlap in a thin trap of their mix, green',
+    637: 'trapping off: cyan and yellow meet with a gap',
     521: 'colour matching: three overlapping light primaries, red, green and blue, are the subject',
     544: 'overprinting: cyan over magenta shows their mix, blue, where they overlap',
-    636: 'trapping: cyan and yellow overlap in a thin trap of their mix, green',
-    655: 'saturation: the same red full, dulled (maroon) and grey',
+    658: 'yellow balance: the yellow of the toner is the subject',
 }
 
 # Icons whose picture runs past the image edge on purpose, each with the

@@ -6,7 +6,7 @@ arguments (see icon_table.py); scene.py dispatches each step to them."""
 import math
 
 from palette import BLACK, CYAN, GREEN, GREY, LIME, MAGENTA, NAVY, OLIVE, SILVER, WHITE, YELLOW
-from picture_language import BOUND, FOLD, INK, MOVE, OFF, ON, STAPLE
+from picture_language import BOUND, FOLD, GOLD, INK, MOVE, OFF, ON, STAPLE
 
 PORTRAIT = (8, 2, 17, 25)
 LANDSCAPE = (2, 8, 26, 17)
@@ -309,7 +309,13 @@ def badge(c, state):
         c.fill_rect(22, 24, 7, 3, WHITE)
 
 
-def star(c, cx, cy, r, rgb=YELLOW):
+def star(c, cx, cy, r, rgb=GOLD):
+    """The gold star of the default or preferred choice, one mark."""
+    with c.mark('star'):
+        _star(c, cx, cy, r, rgb)
+
+
+def _star(c, cx, cy, r, rgb):
     pts = []
     for i in range(10):
         a = -math.pi / 2 + i * math.pi / 5

@@ -28,7 +28,7 @@ def booklet(x, y, w, h):
 
 
 ICONS = {
-    116: ("the printer's default: a printer with a gold star", [('printer',), ('star', 24, 22, 7)]),
+    116: ("the printer's default: a printer with a gold star", [('printer', 2, 7, 21, 12), ('star', 25, 25, 6)]),
     428: ("no finishing: a plain sheet, no staple, hole or fold", [CLEAR_P]),
     429: ("the main property page: a printer with a sheet in its output",
           [('printer', 2, 10, 28, 17)]),

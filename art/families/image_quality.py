@@ -89,6 +89,18 @@ def scatter(x, y, w, h, seed=7):
     return steps
 
 
+def sun():
+    """Brightness: a white sun with a black rim and eight rays, each ray
+    two pixels wide and clear of the disc and of the next ray."""
+    steps = [('disc', 16, 16, 7, 'white', 'black')]
+    steps += [('rect', 15, 3, 2, 4, 'ink'), ('rect', 15, 25, 2, 4, 'ink'),
+              ('rect', 3, 15, 4, 2, 'ink'), ('rect', 25, 15, 4, 2, 'ink')]
+    for x, y in ((22, 8), (23, 7), (24, 6)):
+        for rx, ry in ((x, y), (30 - x, y), (x, 30 - y), (30 - x, 30 - y)):
+            steps.append(('rect', rx, ry, 2, 2, 'ink'))
+    return steps
+
+
 def finish(*highlights):
     """The same grey sheet for every finish; its highlights tell them apart."""
     return [('sheet', 'P', {'fill': 'grey', 'lines': False})] + list(highlights)
@@ -181,10 +193,10 @@ ICONS = {
           ('poly', [(16, 6), (26, 16), (16, 26), (6, 16)], 'black')]),
     649: ("halftone: stochastic: single dots scattered at random", [('rect', 3, 3, 26, 26, 'white', 'black')] +
           scatter(5, 5, 22, 22)),
-    653: ("colour adjustment: brightness", [('disc', 16, 16, 7, 'yellow', 'black')] + [
-          ('rect', x, y, 3, 3, 'yellow', 'black') for x, y in ((15, 2), (15, 27), (2, 15), (27, 15))]),
+    653: ("colour adjustment: brightness: a white sun, eight black rays round it", sun()),
     654: ("colour adjustment: contrast", [('disc', 16, 16, 12, 'white', 'black'), ('poly', [(16, 5), (16, 27), (10, 25), (6, 20), (5, 16), (6, 11), (10, 7)], 'black')]),
-    655: ("colour adjustment: saturation", [('rect', 3, 5, 8, 22, 'red', 'black'), ('rect', 12, 5, 8, 22, 'maroon', 'black'),
+    655: ("colour adjustment: saturation: one hue full (magenta), dulled (purple) and grey",
+          [('rect', 3, 5, 8, 22, 'magenta', 'black'), ('rect', 12, 5, 8, 22, 'purple', 'black'),
           ('rect', 21, 5, 8, 22, 'silver', 'black')]),
     656: ("colour adjustment: cyan balance", [('rect', 3, 3, 26, 26, 'cyan', 'black'), ('label', 'C', 13, 11, 'ink', 2)]),
     657: ("colour adjustment: magenta balance", [('rect', 3, 3, 26, 26, 'magenta', 'black'), ('label', 'M', 13, 11, 'ink', 2)]),

@@ -6,6 +6,11 @@ from families.common import P, L, ON, OFF
 FORM = [P, ('rect', 10, 5, 13, 3, 'white', 'black')]
 FIELD2 = ('rect', 10, 10, 13, 3, 'white', 'black')
 
+# The master copy: a gold star over two lines of text, the lines kept clear
+# of the star and of the on/off badge.
+MASTER = [('sheet', 'P', {'lines': False}), ('star', 16, 11, 6), ('rect', 12, 20, 7, 1, 'silver'),
+          ('rect', 12, 23, 7, 1, 'silver')]
+
 # Process and print: the job's sheet above the printer, an arrow down
 # into its slot.
 RIP = [('rect', 3, 1, 9, 9, 'white', 'black'), ('rect', 5, 3, 5, 1, 'silver'), ('rect', 5, 6, 5, 1, 'silver'),
@@ -24,24 +29,25 @@ ICONS = {
            ('path', [(16, 20), (16, 28)], 'black', 2), ('path', [(10, 28), (22, 28)], 'black', 2), ON]),
     661: ("process and print off: the job goes down into the printer", RIP + [OFF]),
     662: ("process and print on: the job goes down into the printer", RIP + [ON]),
-    663: ("master copy on: a master sheet with a gold star", [P, ('star', 16, 12, 6), ON]),
-    664: ("master copy off", [P, ('star', 16, 12, 6), OFF]),
+    663: ("master copy on: a master sheet with a gold star", MASTER + [ON]),
+    664: ("master copy off", MASTER + [OFF]),
     665: ("colour separations off", [('cmyk',), OFF]),
-    666: ("colour separations chosen automatically", [('cmyk',), ('rect', 19, 19, 11, 11, 'yellow', 'black'),
+    666: ("colour separations chosen automatically", [('cmyk',), ('rect', 19, 19, 11, 11, 'white', 'black'),
           ('label', 'A', 23, 22)]),
     667: ("colour separations chosen automatically for one-page jobs: the automatic badge and a single page",
           [('cmyk',), ('rect', 20, 2, 10, 14, 'white', 'black'), ('label', '1', 22, 4, 'ink', 2),
-           ('rect', 19, 19, 11, 11, 'yellow', 'black'), ('label', 'A', 23, 22)]),
+           ('rect', 19, 19, 11, 11, 'white', 'black'), ('label', 'A', 23, 22)]),
     673: ("form overlay on: a form with its fields", FORM + [FIELD2, ON]),
     674: ("form overlay off", FORM + [FIELD2, OFF]),
     159: ("watermark: faint lettering across a sheet", [P, ('path', [(10, 23), (22, 5)], 'silver', 3)]),
-    675: ("form overlay: create a form", FORM + [('star', 22, 22, 6)]),
+    675: ("form overlay: create a form: a form with its first field and a gold star", [
+          ('sheet', 'P', {'lines': False}), ('rect', 10, 5, 13, 3, 'white', 'black'), ('star', 16, 18, 6)]),
     676: ("form overlay: use a stored form: an arrow from a stored form card to the sheet",
           [('sheet', (1, 2, 17, 25)), ('rect', 3, 5, 13, 3, 'white', 'black'), ('rect', 3, 10, 13, 3, 'white', 'black'),
            ('rect', 21, 19, 10, 12, 'silver', 'black'), ('rect', 23, 22, 6, 2, 'white', 'black'),
            ('rect', 23, 26, 6, 2, 'white', 'black'), ('arrow', [(26, 16), (26, 13), (19, 13)], 'move')]),
     677: ("form overlay: delete a form", FORM + [
-          ('path', [(20, 20), (29, 29)], 'stop', 2), ('path', [(29, 20), (20, 29)], 'stop', 2)]),
+          ('path', [(20, 20), (29, 29)], 'ink', 2), ('path', [(29, 20), (20, 29)], 'ink', 2)]),
     1101: ("watermark: outline lettering on a sheet", [P, ('label', 'W', 11, 10, 'silver', 3)]),
     1102: ("overlay: a form laid over a page", [('rect', 4, 3, 17, 24, 'white', 'black'),
           ('rect', 11, 6, 17, 24, 'cyan', 'black'), ('rect', 13, 9, 13, 3, 'white', 'black'),
