@@ -19,16 +19,27 @@ def frame_of(f):
     return FRAMES[f] if isinstance(f, str) else f
 
 
-def sheet(c, f='P', fill=WHITE, lines=True, outline=BLACK, clear=False):
+def sheet(c, f='P', fill=WHITE, lines=True, outline=BLACK, clear=False, split=None):
     """A sheet of paper, with grey text lines that show which way it reads.
     A `clear` sheet keeps its lines off a band four pixels wide along every
-    edge, where staples and punch holes sit with paper all round them."""
+    edge, where staples and punch holes sit with paper all round them. A
+    `split` sheet keeps them off its centre line as well, across ('h') or
+    down ('v'), where centre staples sit (see centre_staples)."""
     x, y, w, h = frame_of(f)
     c.box(x, y, w, h, fill, outline)
     if lines:
         inset, top, bottom = (5, 7, 6) if clear else (4, 5, 4)
+        colour = SILVER if fill == WHITE else GREY
+        my, mx = y + h // 2, x + w // 2
         for ly in range(y + top, y + h - bottom, 3):
-            c.fill_rect(x + inset, ly, w - 2 * inset, 1, SILVER if fill == WHITE else GREY)
+            if split == 'h' and my - 2 <= ly <= my + 1:
+                continue
+            if split == 'v':
+                # Two columns of text, each three pixels from the outline.
+                c.fill_rect(x + 3, ly, mx - 2 - x - 3, 1, colour)
+                c.fill_rect(mx + 2, ly, x + w - 3 - mx - 2, 1, colour)
+            else:
+                c.fill_rect(x + inset, ly, w - 2 * inset, 1, colour)
 
 
 # The finishing pictures draw their staples 5 pixels long (slanted ones a
@@ -99,30 +110,42 @@ def edge_staples(c, f, edge, count=2):
 
 
 def centre_staples(c, f, direction):
-    """Two staples on the sheet's centre line, vertical (v) or horizontal (h)."""
+    """Two staples on the sheet's centre line, vertical (v) or horizontal
+    (h), on a teal fold in long dashes, so that the fold shows between and
+    beyond the staples; across a short edge the staples are a pixel
+    shorter, leaving the fold more room. The sheet under them is a `split`
+    one, its text lines clear of the centre line."""
     x, y, w, h = frame_of(f)
     if direction == 'v':
         mx = x + w // 2
-        c.line([(mx, y + 1), (mx, y + h - 2)], FOLD, dash=[2, 1])
+        c.line([(mx, y + 1), (mx, y + h - 2)], FOLD, dash=[3, 1])
+        length = FINISH_STAPLE if h > 20 else FINISH_STAPLE - 1
         for sy in _pair(y, h):
-            staple(c, mx, sy, 'v', FINISH_STAPLE)
+            staple(c, mx, sy, 'v', length)
     else:
         my = y + h // 2
-        c.line([(x + 1, my), (x + w - 2, my)], FOLD, dash=[2, 1])
+        c.line([(x + 1, my), (x + w - 2, my)], FOLD, dash=[3, 1])
+        length = FINISH_STAPLE if w > 20 else FINISH_STAPLE - 1
         for sx in _pair(x, w):
-            staple(c, sx, my, 'h', FINISH_STAPLE)
+            staple(c, sx, my, 'h', length)
 
+
+# The sheet of the punch pictures: wider and taller than the plain portrait
+# sheet, so that four holes along its short edge keep two pixels of paper
+# between them and the two patterns of four differ at a glance.
+PUNCH_SHEET = (5, 1, 22, 30)
 
 # Punch holes: 2 x 2 pixels, the first pixel of each counted from the start
-# of the edge, for the short (17) and long (25) edges of the portrait sheet;
-# each hole keeps a pixel of paper to the outline and to its neighbours, and
-# the two-pair pattern keeps a wider gap in the middle than within a pair.
-# Other edges place the holes at the same fractions of their length.
+# of the edge (its outline), for the short (22) and long (30) edges of the
+# punch sheet: the same margin of paper at both ends, even gaps in the
+# even pattern, and in the two-pair pattern a gap of one pixel within a pair
+# and a wide one between the pairs. Other edges place the holes at the same
+# fractions of their length.
 HOLE_PATTERNS = {
-    '2': {17: (4, 11), 25: (8, 15), None: (0.36, 0.64)},
-    '3': {17: (2, 7, 12), 25: (4, 11, 19), None: (0.2, 0.5, 0.8)},
-    '4E': {17: (3, 6, 9, 12), 25: (3, 9, 15, 21), None: (0.14, 0.38, 0.62, 0.86)},
-    '4NE': {17: (2, 5, 10, 13), 25: (3, 7, 16, 20), None: (0.16, 0.3, 0.7, 0.84)},
+    '2': {22: (5, 15), 30: (9, 19), None: (0.36, 0.64)},
+    '3': {22: (4, 10, 16), 30: (5, 14, 23), None: (0.2, 0.5, 0.8)},
+    '4E': {22: (4, 8, 12, 16), 30: (5, 11, 17, 23), None: (0.14, 0.38, 0.62, 0.86)},
+    '4NE': {22: (3, 6, 14, 17), 30: (5, 9, 19, 23), None: (0.16, 0.3, 0.7, 0.84)},
 }
 
 
@@ -398,11 +421,14 @@ def dots(c, x, y, w, h, step, size, rgb=BLACK, avoid=None):
 
 
 def gradient(c, x, y, w, h):
-    """Continuous tone from black to white in even bands."""
+    """Continuous tone from black to white in even bands, inside a closed
+    black outline: the box (x, y, w, h) includes the outline."""
     colours = (BLACK, GREY, SILVER, WHITE)
-    band = w / len(colours)
-    for i, col in enumerate(colours):
-        c.fill_rect(x + round(i * band), y, round(band) + 1, h, col)
+    c.box(x, y, w, h, WHITE, BLACK)
+    inside = w - 2
+    edges = [x + 1 + round(i * inside / len(colours)) for i in range(len(colours) + 1)]
+    for col, a, b in zip(colours, edges, edges[1:]):
+        c.fill_rect(a, y + 1, b - a, h - 2, col)
 
 
 def cmyk(c, x=3, y=3, size=7):

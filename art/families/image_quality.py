@@ -157,7 +157,7 @@ ICONS = {
     637: ("trapping off: adjoining colours meet with a gap", [('rect', 3, 6, 12, 20, 'cyan'),
           ('rect', 17, 6, 12, 20, 'yellow'), OFF]),
     638: ("continuous tone: a smooth ramp from black to white",
-          [('rect', 3, 3, 26, 26, 'white', 'black'), ('gradient', 4, 4, 24, 24)]),
+          [('gradient', 3, 3, 26, 26)]),
     639: ("newsprint screen: coarse halftone dots", screen(5, 3)),
     640: ("screen chosen by the application: the screen under an application's window",
           screen(4, 2, over=((15, 15, 14, 12), ('rect', 15, 15, 14, 12, 'silver', 'black'),
