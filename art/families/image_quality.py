@@ -178,11 +178,14 @@ ICONS = {
           ('rect', 21, 12, 7, 4, 'white', 'black'), ('rect', 22, 13, 5, 2, 'grey')]),
     518: ("colour mode: full colour", [('cmyk', 4, 4, 11)]),
     519: ("colour mode: greyscale", [('gradient', 3, 8, 26, 16)]),
-    520: ("colour mode: black only", [('rect', 4, 4, 24, 24, 'black')]),
+    520: ("colour mode: black only: the four tiles of full colour, only the black one filled",
+          [('rect', 4 + 12 * (i % 2), 4 + 12 * (i // 2), 11, 11, 'black' if i == 3 else 'white', 'black')
+           for i in range(4)]),
     521: ("colour mode: colour matching", [('disc', 11, 12, 8, 'red'), ('disc', 21, 12, 8, 'green'), ('disc', 16, 21, 8, 'blue')]),
     533: ("toner saving at the highest level: a nearly empty toner drop", toner(0.2)),
-    537: ("draft quality: a sheet with faint grey lines", [('sheet', 'P', {'lines': False}),
-          ('dots', 11, 6, 12, 18, 2, 1, 'silver')]),
+    537: ("draft quality: a sheet whose text lines are printed faint and broken",
+          [('sheet', 'P', {'lines': False})] +
+          [('path', [(12, y), (12 + n, y)], 'silver', 1, [2, 1]) for y, n in zip(range(6, 24, 3), (8, 6, 8, 7, 8, 4))]),
     644: ("halftone: fine dots", screen(2, 1)),
     645: ("halftone: line screen", [('rect', 3, 3, 26, 26, 'white', 'black')] + [
           ('rect', 5, y, 22, 1, 'black') for y in range(5, 27, 3)]),

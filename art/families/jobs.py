@@ -11,6 +11,9 @@ FIELD2 = ('rect', 10, 10, 13, 3, 'white', 'black')
 MASTER = [('sheet', 'P', {'lines': False}), ('star', 16, 11, 6), ('rect', 12, 20, 7, 1, 'silver'),
           ('rect', 12, 23, 7, 1, 'silver')]
 
+# The watermark pictures: a sheet with text lines above and below the seal.
+WATERMARK = [('sheet', 'P', {'lines': False}), ('rect', 12, 5, 9, 1, 'silver'), ('rect', 12, 23, 9, 1, 'silver')]
+
 # Process and print: the job's sheet above the printer, an arrow down
 # into its slot.
 RIP = [('rect', 3, 1, 9, 9, 'white', 'black'), ('rect', 5, 3, 5, 1, 'silver'), ('rect', 5, 6, 5, 1, 'silver'),
@@ -39,7 +42,8 @@ ICONS = {
            ('rect', 19, 19, 11, 11, 'white', 'black'), ('label', 'A', 23, 22)]),
     673: ("form overlay on: a form with its fields", FORM + [FIELD2, ON]),
     674: ("form overlay off", FORM + [FIELD2, OFF]),
-    159: ("watermark: faint lettering across a sheet", [P, ('path', [(10, 23), (22, 5)], 'silver', 3)]),
+    159: ("watermark: a faint seal printed behind the text: a silver ring on the sheet, the text lines above and below it",
+          WATERMARK + [('ring', 16.5, 14.5, 5, 'silver', 2)]),
     675: ("form overlay: create a form: a form with its first field and a gold star", [
           ('sheet', 'P', {'lines': False}), ('rect', 10, 5, 13, 3, 'white', 'black'), ('star', 16, 18, 6)]),
     676: ("form overlay: use a stored form: an arrow from a stored form card to the sheet",
@@ -48,7 +52,8 @@ ICONS = {
            ('rect', 23, 26, 6, 2, 'white', 'black'), ('arrow', [(26, 16), (26, 13), (19, 13)], 'move')]),
     677: ("form overlay: delete a form", FORM + [
           ('path', [(20, 20), (29, 29)], 'ink', 2), ('path', [(29, 20), (20, 29)], 'ink', 2)]),
-    1101: ("watermark: outline lettering on a sheet", [P, ('label', 'W', 11, 10, 'silver', 3)]),
+    1101: ("watermark: an outline seal: the seal's ring drawn as its two edges in grey, hollow between them",
+           WATERMARK + [('ring', 16.5, 14.5, 6, 'grey', 1), ('ring', 16.5, 14.5, 3, 'grey', 1)]),
     1102: ("overlay: a form laid over a page", [('rect', 4, 3, 17, 24, 'white', 'black'),
           ('rect', 11, 6, 17, 24, 'cyan', 'black'), ('rect', 13, 9, 13, 3, 'white', 'black'),
           ('rect', 13, 14, 13, 3, 'white', 'black')]),
