@@ -218,34 +218,34 @@ def _head_cells(tip, way, rows, device_width):
 # The one arrow of the whole set: a shaft two pixels wide on the 32 grid and
 # a head drawn pixel by pixel for each image size, its rows (tip first) by
 # the size it is drawn at; at 32 the head is 8 pixels across, wide enough to
-# read as a triangle at a glance, never as a cross bar. A scene may not pick
-# another width: every arrow of the set is this one.
+# read as a triangle at a glance, never as a cross bar. Every arrow of the
+# set is this one: the scenes give no width (the pixel checks hold them to
+# it; only their fixtures draw other widths, to see the check fail).
 ARROW_SHAFT = 2
 ARROW_HEAD_ROWS = {16: 3, 24: 3, 32: 4, 48: 5}
 
 
-def arrow_head(c):
+def arrow_head(c, width=ARROW_SHAFT):
     """The head's rows and the shaft's width in device pixels at this
     canvas's size."""
-    device_width = 1 if ARROW_SHAFT * c.size / c.grid < 1.5 else 2
+    device_width = 1 if width * c.size / c.grid < 1.5 else 2
     nearest = min(ARROW_HEAD_ROWS, key=lambda s: abs(s - c.size))
     return ARROW_HEAD_ROWS[nearest], device_width
 
 
-def arrow(c, points, rgb=MOVE):
+def arrow(c, points, rgb=MOVE, width=ARROW_SHAFT):
     """A polyline ending in the set's arrow head. The tip touches the last
     point; the head points the nearest of the eight compass directions.
     The arrow is one mark: it keeps a pixel clear of the sheet it points at
     and of everything else."""
     with c.mark('arrow'):
-        _arrow(c, points, rgb)
+        _arrow(c, points, rgb, width)
 
 
-def _arrow(c, points, rgb):
-    width = ARROW_SHAFT
+def _arrow(c, points, rgb, width=ARROW_SHAFT):
     (x0, y0), (x1, y1) = points[-2], points[-1]
     dx, dy = _toward((x0, y0), (x1, y1))
-    rows, device_width = arrow_head(c)
+    rows, device_width = arrow_head(c, width)
     s = c.size / c.grid
     lw = max(width, c.px)
     off = lw / 2 if round(lw / c.px) % 2 == 1 else 0

@@ -72,15 +72,16 @@ class ArrowHeads(unittest.TestCase):
 
     def test_heads_widen_from_the_tip(self):
         for size in (16, 24, 32, 48):
-            for way, points in self.WAYS.items():
-                with self.subTest(size=size, way=way):
-                    pixels = render.render([('arrow', list(points), 'move')], size, 4)
-                    widths = self.widths_from_tip(pixels, way)
-                    shaft_px = widths[-1]
-                    head = widths[:widths.index(max(widths)) + 1]
-                    self.assertGreaterEqual(len(head), 2, widths)
-                    self.assertEqual(head, sorted(set(head)), widths)
-                    self.assertGreaterEqual(max(widths), shaft_px + 4, widths)
+            for shaft in (1, 2):
+                for way, points in self.WAYS.items():
+                    with self.subTest(size=size, shaft=shaft, way=way):
+                        pixels = render.render([('arrow', list(points), 'move', shaft)], size, 4)
+                        widths = self.widths_from_tip(pixels, way)
+                        shaft_px = widths[-1]
+                        head = widths[:widths.index(max(widths)) + 1]
+                        self.assertGreaterEqual(len(head), 2, widths)
+                        self.assertEqual(head, sorted(set(head)), widths)
+                        self.assertGreaterEqual(max(widths), shaft_px + 4, widths)
 
 
 def images():
