@@ -9,7 +9,8 @@ def outlined(rows):
     black = {(x, y) for y, row in enumerate(rows) for x, ch in enumerate(row) if ch == '#'}
     halo = {(x + dx, y + dy) for x, y in black for dx in (-1, 0, 1) for dy in (-1, 0, 1)
             if 0 <= x + dx < 32 and 0 <= y + dy < 32} - black
-    steps = []
+    # The runs of pixels make one pointer, and its white halo is its outline.
+    steps = [('join', 'tile', 'tile')]
     for colour, pixels in (('white', halo), ('black', black)):
         for y in range(32):
             x = 0
@@ -101,17 +102,20 @@ MOVE = (
     '................................',
 )
 
+# A hand's fingers, palm and cuff are one drawing: they meet by design.
+HAND = [('join', 'frame', 'tile'), ('join', 'frame', 'frame')]
+
 # group cursor: (hot spot, what it shows, scene). Each group holds one image;
 # the images are numbered after the icon images, in group order
 # (picture_ids.py).
 CURSORS = {
     114: ((12, 1), "pointing hand: a white hand with a blue cuff, index finger up",
-          [('rect', 11, 1, 4, 14, 'white', 'black'), ('rect', 14, 10, 4, 9, 'white', 'black'),
+          [*HAND, ('rect', 11, 1, 4, 14, 'white', 'black'), ('rect', 14, 10, 4, 9, 'white', 'black'),
            ('rect', 17, 11, 4, 9, 'white', 'black'), ('rect', 20, 12, 4, 9, 'white', 'black'),
            ('rect', 6, 13, 6, 7, 'white', 'black'), ('rect', 8, 15, 16, 9, 'white', 'black'),
            ('rect', 9, 14, 14, 2, 'white'), ('rect', 9, 24, 14, 6, 'blue', 'black')]),
     115: ((15, 16), "open hand: the same hand with all fingers up",
-          [('rect', 7, 6, 4, 12, 'white', 'black'), ('rect', 11, 3, 4, 14, 'white', 'black'),
+          [*HAND, ('rect', 7, 6, 4, 12, 'white', 'black'), ('rect', 11, 3, 4, 14, 'white', 'black'),
            ('rect', 15, 2, 4, 15, 'white', 'black'), ('rect', 19, 4, 4, 13, 'white', 'black'),
            ('rect', 23, 11, 4, 8, 'white', 'black'), ('rect', 8, 15, 17, 9, 'white', 'black'),
            ('rect', 9, 14, 14, 2, 'white'), ('rect', 9, 24, 15, 6, 'blue', 'black')]),
