@@ -385,3 +385,79 @@ def faults(scene, size, bits, may_cross_edge=False, subject_colours=False, curso
                 found.append(f'tone: {e.name} at {_where(e.box, margin)} runs into {len(merged)} pixels of its '
                              'own tone in two colours')
     return found
+
+
+# --- bitmaps ------------------------------------------------------------------
+# A bitmap is a Pillow image drawn whole (bitmaps.py); its family names the
+# ground it sits on and whether the host masks that ground as a key colour.
+# Its rules:
+# - ground: the family's ground shows in at least two corners of the picture
+#   (inside the bevel of a button);
+# - key: on a keyed ground no pixel is a blend of the key and a colour
+#   beside it (smoothing into the key leaves a fringe once the host masks
+#   the key), and a bitmap off the key shows no key colour in its corners
+#   (the ground rule);
+# - colour: a signal colour means what picture_language.py says, and a
+#   bitmap shows one only for a meaning it names.
+
+KEY_BLEND_TOLERANCE = 10
+
+
+def _grid(img):
+    w, h = img.size
+    data = list(img.convert('RGB').getdata())
+    return [data[y * w:(y + 1) * w] for y in range(h)]
+
+
+def _blend_of(p, key, q):
+    """Whether p lies between the key and q, short of both."""
+    ts = []
+    for pc, kc, qc in zip(p, key, q):
+        if abs(qc - kc) <= KEY_BLEND_TOLERANCE:
+            if abs(pc - kc) > KEY_BLEND_TOLERANCE:
+                return False
+            continue
+        ts.append((pc - kc) / (qc - kc))
+    if not ts:
+        return False
+    t = sum(ts) / len(ts)
+    if not 0.05 < t < 0.95:
+        return False
+    return all(abs(pc - (kc + t * (qc - kc))) <= KEY_BLEND_TOLERANCE for pc, kc, qc in zip(p, key, q))
+
+
+def bitmap_faults(img, ground=None, inset=0, keyed=False, speaks=(), subject=False):
+    rows = _grid(img)
+    h, w = len(rows), len(rows[0])
+    found = []
+    if ground is not None and w > 2 * inset and h > 2 * inset:
+        corners = [rows[inset][inset], rows[inset][w - 1 - inset], rows[h - 1 - inset][inset],
+                   rows[h - 1 - inset][w - 1 - inset]]
+        if sum(1 for c in corners if c == tuple(ground)) < 2:
+            found.append(f'ground: the corners show {sorted(set(corners))}, not the ground {tuple(ground)}')
+    if keyed:
+        key = tuple(ground)
+        blended = []
+        for y in range(h):
+            for x in range(w):
+                p = rows[y][x]
+                if p == key:
+                    continue
+                near = [rows[y + dy][x + dx] for dx, dy in NEIGHBOURS if 0 <= x + dx < w and 0 <= y + dy < h]
+                if key in near and any(q != key and q != p and _blend_of(p, key, q) for q in near):
+                    blended.append((x, y))
+        if blended:
+            found.append(f'key: {len(blended)} pixels blended toward the key, the first at {blended[0]}')
+    if not subject:
+        from picture_language import MEANING_COLOURS
+        signals = {tuple(rgb): meaning for meaning, rgb in MEANING_COLOURS.items() if meaning != 'ink'}
+        counts = {}
+        for row in rows:
+            for p in row:
+                meaning = signals.get(p)
+                if meaning and meaning not in speaks:
+                    counts[meaning] = counts.get(meaning, 0) + 1
+        for meaning, n in sorted(counts.items()):
+            found.append(f"colour: {n} pixels of the colour that means '{meaning}', a meaning the bitmap "
+                         'does not carry')
+    return found

@@ -11,13 +11,16 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', '..', 'art'))
 sys.path.insert(0, HERE)
 
+import bitmaps  # noqa: E402
 import cursors  # noqa: E402
 import icon_formats  # noqa: E402
 import icon_table  # noqa: E402
 import known_faults  # noqa: E402
 import picture_language  # noqa: E402
 import pixel_checks  # noqa: E402
+import palette  # noqa: E402
 import render  # noqa: E402
+from canvas import Canvas  # noqa: E402
 
 SHEET = ('rect', 4, 4, 24, 24, 'white', 'black')
 
@@ -201,6 +204,71 @@ class EditionPictures(unittest.TestCase):
                 found.setdefault('alike', []).append((icon, f'the same picture as {first_with[shown]}'))
             first_with.setdefault(shown, icon)
         against_known(self, found, known_faults.KNOWN_LANGUAGE_FAULTS, 'scenes')
+
+
+def bitmap_family(ident):
+    for name, (ground, inset, keyed, members) in bitmaps.GROUNDS.items():
+        if ident in members:
+            return name, ground, inset, keyed
+    return None, None, 0, False
+
+
+class BitmapFixtures(unittest.TestCase):
+    """The bitmap checks on small pictures that show each fault."""
+
+    @staticmethod
+    def picture(ground, draw, smooth=False, size=16):
+        c = Canvas(size, smooth=smooth, grid=size)
+        c.fill_rect(0, 0, size, size, ground)
+        draw(c)
+        return bitmaps.image(c)
+
+    def test_cases(self):
+        disc = lambda c: c.disc(8, 8, 5, palette.NAVY)  # noqa: E731
+        tick = lambda c: c.fill_rect(5, 5, 6, 2, palette.RED)  # noqa: E731
+        cases = [
+            ("a smoothed disc on the key", self.picture(palette.LIME, disc, smooth=True),
+             dict(ground=palette.LIME, keyed=True, subject=True), 'key: '),
+            ("a crisp disc on the key", self.picture(palette.LIME, disc),
+             dict(ground=palette.LIME, keyed=True, subject=True), None),
+            ("a smoothed disc on a ground that is no key", self.picture(palette.SILVER, disc, smooth=True),
+             dict(ground=palette.SILVER, subject=True), None),
+            ("a glyph on white in a family on silver", self.picture(palette.WHITE, disc),
+             dict(ground=palette.SILVER, subject=True), 'ground: '),
+            ("a button whose face is silver inside its bevel",
+             self.picture(palette.SILVER, lambda c: bitmaps.bevel(c, 0, 0, 16, 16, False)),
+             dict(ground=palette.SILVER, inset=2, subject=True), None),
+            ("a red tick that means nothing", self.picture(palette.SILVER, tick), dict(ground=palette.SILVER),
+             "colour: 12 pixels of the colour that means 'stop'"),
+            ("a red bar that means off", self.picture(palette.SILVER, tick),
+             dict(ground=palette.SILVER, speaks=('stop',)), None),
+        ]
+        for name, img, kw, fault in cases:
+            with self.subTest(name):
+                found = ' | '.join(pixel_checks.bitmap_faults(img, **kw))
+                if fault is None:
+                    self.assertEqual(found, '')
+                else:
+                    self.assertIn(fault, found)
+
+
+class EditionBitmaps(unittest.TestCase):
+    def test_every_bitmap_has_one_family_or_none_by_design(self):
+        for ident in bitmaps.BITMAPS:
+            with self.subTest(bitmap=ident):
+                families = [n for n, (_, _, _, members) in bitmaps.GROUNDS.items() if ident in members]
+                self.assertEqual(len(families) + (ident in bitmaps.EDGE_TO_EDGE), 1, families)
+        named = set(bitmaps.SPEAKS) | set(bitmaps.SUBJECT_COLOURS) | set(bitmaps.EDGE_TO_EDGE)
+        self.assertLessEqual(named, set(bitmaps.BITMAPS))
+
+    def test_grounds_keys_and_colours(self):
+        faults = []
+        for ident, design in sorted(bitmaps.BITMAPS.items()):
+            _, ground, inset, keyed = bitmap_family(ident)
+            img = design['paint'](design['width'], design['height'])
+            faults += [f'bitmap {ident}: {f}' for f in pixel_checks.bitmap_faults(
+                img, ground, inset, keyed, bitmaps.SPEAKS.get(ident, ()), ident in bitmaps.SUBJECT_COLOURS)]
+        self.assertEqual(faults, [], '\n' + '\n'.join(faults))
 
 
 SAME_ON_PURPOSE = {frozenset(pair) for pair in icon_table.SAME_PICTURES}
