@@ -308,6 +308,25 @@ def _head_across(cells):
     return round(max(w, h) * math.sqrt(2)) if diagonal else max(w, h)
 
 
+def _straight_form(pixels):
+    """The shaft's width and the head's width across of a straight arrow
+    drawn in whole pixels (a pixel grid's), from its rows across the way it
+    points: the shaft is the commonest width, the head the widest; None for
+    an arrow that is not clearly upright or level."""
+    xs = [x for x, _ in pixels]
+    ys = [y for _, y in pixels]
+    w, h = max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
+    if w >= 1.5 * h:
+        widths = [sum(1 for x, _ in pixels if x == c) for c in range(min(xs), max(xs) + 1)]
+    elif h >= 1.5 * w:
+        widths = [sum(1 for _, y in pixels if y == r) for r in range(min(ys), max(ys) + 1)]
+    else:
+        return None
+    widths = [n for n in widths if n]
+    shaft = max(set(widths), key=lambda n: (widths.count(n), -n))
+    return shaft, max(widths)
+
+
 def _arrows(els, size, margin):
     found = []
     least_shaft, least_head = ARROW[min(ARROW, key=lambda s: abs(s - size))]
@@ -320,12 +339,18 @@ def _arrows(els, size, margin):
         if not head:
             found.append(f'arrow: {where} has no head drawn for its size')
             continue
-        across = _head_across(head)
-        shaft = min(shafts) if shafts else None
-        if size == 32 and shafts and set(shafts) != {ARROW_SHAFT_AT_32}:
+        if shafts:
+            across, shaft = _head_across(head), min(shafts)
+        else:
+            form = _straight_form(e.area)
+            if form is None:
+                continue
+            shaft, across = form
+            shafts = [shaft]
+        if size == 32 and set(shafts) != {ARROW_SHAFT_AT_32}:
             found.append(f'arrow: {where} has a {shaft}-pixel shaft; at 32 pixels an arrow\'s shaft is '
                          f'{ARROW_SHAFT_AT_32} wide')
-        elif shafts and shaft < least_shaft:
+        elif shaft < least_shaft:
             found.append(f'arrow: {where} has a {shaft}-pixel shaft, under {least_shaft} at {size} pixels')
         if across < least_head:
             found.append(f'arrow: {where} has a head {across} pixels across, under {least_head} at {size} pixels')

@@ -20,12 +20,25 @@ import picture_language  # noqa: E402
 import pixel_checks  # noqa: E402
 import palette  # noqa: E402
 import render  # noqa: E402
+import scene  # noqa: E402
 from canvas import Canvas  # noqa: E402
 
 SHEET = ('rect', 4, 4, 24, 24, 'white', 'black')
 
 
 SHEET_L = ('rect', 2, 8, 26, 17, 'white', 'black')
+
+
+def cells_arrow(c, shaft, rows):
+    """A level arrow drawn cell by cell, as a pixel grid draws one, pointing
+    right: a `shaft` pixels wide shaft, a head of `rows` rows."""
+    with c.mark('arrow'):
+        cells = [(x, 16 + t) for x in range(4, 24) for t in range(shaft)]
+        cells += [(28 - k, 16 + t) for k in range(rows) for t in range(-k - (shaft - 1), k + 1)]
+        c.device_pixels(cells, palette.BLUE)
+
+
+scene.STEPS['cells_arrow'] = cells_arrow
 
 
 class CheckFixtures(unittest.TestCase):
@@ -79,6 +92,8 @@ class CheckFixtures(unittest.TestCase):
                                           ('rect', 16, 4, 5, 5, 'cyan', 'black')], 'margin: '),
         # arrow: one arrow for the set
         ("an arrow with a one-pixel shaft at 32", [('arrow', [(4, 16), (28, 16)], 'move', 1)], 'arrow: '),
+        ("a cell-drawn arrow with a one-pixel shaft", [('cells_arrow', 1, 3)], 'arrow: '),
+        ("a cell-drawn arrow of the one form", [('cells_arrow', 2, 4)], None),
         ("a head drawn as a scaled triangle", [('path', [(4, 16), (24, 16)], 'move', 2),
                                                ('poly', [(24, 12), (28, 16), (24, 20)], 'move')], 'move: '),
         # move: blue is movement
