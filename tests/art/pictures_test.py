@@ -20,7 +20,7 @@ import picture_language  # noqa: E402
 import pixel_checks  # noqa: E402
 import palette  # noqa: E402
 import render  # noqa: E402
-import scene  # noqa: E402
+import scene as scenes  # noqa: E402
 from canvas import Canvas  # noqa: E402
 
 SHEET = ('rect', 4, 4, 24, 24, 'white', 'black')
@@ -38,7 +38,7 @@ def cells_arrow(c, shaft, rows):
         c.device_pixels(cells, palette.BLUE)
 
 
-scene.STEPS['cells_arrow'] = cells_arrow
+scenes.STEPS['cells_arrow'] = cells_arrow
 
 
 class CheckFixtures(unittest.TestCase):
