@@ -423,6 +423,9 @@ def icon_scene(scene, bg):
         c.fill_rect(0, 0, 32, 32 * h / w, bg)
         draw(c, scene)
         return image(c)
+    # What the pixel checks hold to the icons' rules: the scene, and the size
+    # it is drawn at (the bitmap's width).
+    paint.scene = scene
     return paint
 
 
@@ -451,6 +454,8 @@ def face(glyph_scene, state):
         d = 1 if state == 'pressed' else 0
         img.paste(g, (2 + d, 2 + d), g)
         return img
+    paint.scene = {20: glyph_scene}
+    paint.scene_size = 20
     return paint
 
 
@@ -583,14 +588,14 @@ PAPER_SOURCES = {
     'manual feed': [SOURCE_PRINTER, ('rect', 12, 18, 14, 12, 'white', 'black'),
                     ('rect', 15, 21, 8, 1, 'silver'), ('rect', 15, 24, 8, 1, 'silver'),
                     ('arrow', [(7, 31), (7, 18)], 'move', 2)],
-    'envelope feeder': [SOURCE_PRINTER, ('rect', 6, 18, 20, 12, 'white', 'black'),
+    'envelope feeder': [SOURCE_PRINTER, ('join', 'line', 'frame'), ('rect', 6, 18, 20, 12, 'white', 'black'),
                         ('path', [(7, 19), (16, 25), (25, 19)], 'black', 1)],
     'automatic tray selection': [('printer', 3, 1, 26, 12, False)] + [
         ('rect', 3, y, 18, 5, 'silver', 'black') for y in (15, 21, 27)] + [
         ('rect', 5, y + 2, 14, 1, 'white') for y in (15, 21, 27)] + [('arrow', [(31, 23), (22, 23)], 'move', 2)],
     'large-capacity tray': [SOURCE_PRINTER, ('rect', 4, 17, 24, 15, 'silver', 'black'),
                             ('rect', 7, 19, 18, 11, 'white', 'black')] + [
-        ('rect', 8, y, 16, 1, 'grey') for y in (21, 23, 25, 27)],
+        ('rect', 9, y, 14, 1, 'grey') for y in (21, 23, 25, 27)],
 }
 # The toolbar glyphs, drawn on their own 20-pixel grid so that every edge
 # falls on a pixel of the button.
@@ -602,15 +607,18 @@ def sheet_glyph(left=8):
 
 GLYPHS = {
     'sheet': sheet_glyph(),
-    'printer': [('rect', 6, 3, 8, 7, 'white', 'black'), ('rect', 8, 5, 4, 1, 'silver'),
+    # The light along the printer's top is part of its body.
+    'printer': [('join', 'tile', 'frame'), ('rect', 6, 3, 8, 7, 'white', 'black'), ('rect', 8, 5, 4, 1, 'silver'),
                 ('rect', 1, 8, 18, 10, 'silver', 'black'), ('rect', 2, 9, 16, 1, 'white'),
                 ('rect', 14, 11, 2, 2, 'lime'), ('rect', 4, 14, 12, 2, 'grey')],
-    'staple': sheet_glyph() + [('rect', 6 + i, 3 + i, 3, 1, 'staple') for i in range(3)],
+    # A slanted staple, a stair of three runs drawn as one shape.
+    'staple': sheet_glyph() + [('poly', [(6, 3), (9, 3), (9, 4), (10, 4), (10, 5), (11, 5), (11, 6), (8, 6), (8, 5),
+                                         (7, 5), (7, 4), (6, 4)], 'staple')],
     'punch': sheet_glyph(9) + [('rect', 6, y, 2, 2, 'black') for y in (4, 9, 14)],
     # A sheet folded down its middle: the near half white with text lines,
     # the far half turned back (its silver back showing), the teal dashed
     # fold between them.
-    'fold': [('rect', 2, 1, 16, 18, 'white', 'black'), ('rect', 10, 2, 7, 16, 'silver'),
+    'fold': [('rect', 2, 1, 8, 18, 'white', 'black'), ('rect', 9, 1, 9, 18, 'silver', 'black'),
              ('path', [(9, 2), (9, 17)], 'fold', 1, [2, 1])] + [
         ('rect', 4, y, 4, 1, 'silver') for y in (5, 8, 11, 14)],
 }
@@ -693,8 +701,10 @@ def _build():
     for ident, (shows, scene) in zip(range(893, 897), (
             ("face-up output", [('tray',), ('stack', 6, 14, 20, 10, 3)]),
             ("face-down output", [('tray',), ('stack', 6, 14, 20, 10, 3, 'silver')]),
-            ("stapled output", [('sheet', 'P'), ('corner_staple', 'P', 'tl')]),
-            ("booklet output", [('rect', 2, 6, 14, 20, 'white', 'black'), ('rect', 16, 6, 14, 20, 'white', 'black')]))):
+            ("stapled output", [('sheet', 'P', {'lines': False}), ('corner_staple', 'P', 'tl')] + [
+                ('rect', 12, y, 9, 1, 'silver') for y in (11, 14, 17, 20, 23)]),
+            ("booklet output, open at its fold", [('rect', 2, 6, 28, 20, 'white', 'black'),
+                                                  ('dashed', [(16, 7), (16, 24)])]))):
         add(ident, 32, 32, 8, f"output glyph: {shows}", icon_scene(scene, SILVER))
     add(922, 149, 33, 8, "the maker's short logo in white on dark blue", logo(WHITE, DARK_BLUE))
     add(976, 32, 32, 8, "a colour wheel on silver", wheel)
@@ -761,5 +771,5 @@ SPEAKS = {
     396: ('move',), 397: (), 398: ('move',), 400: ('move',), 401: (), 402: ('move',),
     417: ('go',), 418: ('go',), 419: ('move',), 420: ('move',), 562: ('move',),
     616: ('move',), 618: ('move',), 895: ('staple',),
-    1238: ('staple',), 1239: ('staple',), 1241: ('staple',), 1254: ('fold',), 1255: ('fold',), 1257: ('bound',),
+    896: ('fold',), 1238: ('staple',), 1239: ('staple',), 1241: ('staple',), 1254: ('fold',), 1255: ('fold',), 1257: ('bound',),
 }

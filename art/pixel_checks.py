@@ -260,7 +260,9 @@ def _margin(els, steps, margin):
             grids.setdefault(('step', e.step), []).append(e)
     run, size, frame_step = [], None, None
     for e in els + [None]:
-        is_tile = e is not None and steps[e.step][0] == 'rect' and e.kind in ('frame', 'tile')
+        # A rect one pixel thin is a line, not a tile.
+        is_tile = e is not None and steps[e.step][0] == 'rect' and e.kind in ('frame', 'tile') and \
+            min(e.box[2] - e.box[0], e.box[3] - e.box[1]) >= 1
         s = (e.box[2] - e.box[0], e.box[3] - e.box[1]) if is_tile else None
         if is_tile and (not run or (s == size and e.step == run[-1].step + 1)):
             run.append(e)

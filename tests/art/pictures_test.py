@@ -285,6 +285,15 @@ class EditionBitmaps(unittest.TestCase):
                 img, ground, inset, keyed, bitmaps.SPEAKS.get(ident, ()), ident in bitmaps.SUBJECT_COLOURS)]
         self.assertEqual(faults, [], '\n' + '\n'.join(faults))
 
+    def test_bitmaps_drawn_from_scenes_keep_the_icons_rules(self):
+        faults = []
+        for ident, design in sorted(bitmaps.BITMAPS.items()):
+            paint = design['paint']
+            if hasattr(paint, 'scene'):
+                size = getattr(paint, 'scene_size', design['width'])
+                faults += [f'bitmap {ident}: {f}' for f in pixel_checks.faults(paint.scene, size, design['bits'])]
+        self.assertEqual(faults, [], '\n' + '\n'.join(faults))
+
 
 SAME_ON_PURPOSE = {frozenset(pair) for pair in icon_table.SAME_PICTURES}
 
