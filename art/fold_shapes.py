@@ -64,10 +64,16 @@ def _panel(c, a, b, kind_a, kind_b, printed, top, height, every):
     """One panel of a folded sheet standing on its edge, from plan point a
     to plan point b. Its shade tells which way it faces: turned towards the
     light (from the left) or flat, white; turned away, silver. With
-    `printed`, the faces that show the printed side carry grey text lines."""
+    `printed`, the faces that show the printed side carry grey text lines,
+    and the blank faces are a shade darker, silver or grey: the back of a
+    sheet, as everywhere in the set."""
     (x0, z0), (x1, z1) = a, b
     side = 'a' if x1 < x0 else 'b'
-    fill = WHITE if (x1 - x0) * (z1 - z0) >= 0 else SILVER
+    lit = (x1 - x0) * (z1 - z0) >= 0
+    if printed and printed != side:
+        fill = SILVER if lit else GREY        # a blank back, seen from behind
+    else:
+        fill = WHITE if lit else SILVER
     if x1 < x0:
         (x0, z0, kind_a), (x1, z1, kind_b) = (x1, z1, kind_b), (x0, z0, kind_a)
     kinds = (kind_a, kind_b)

@@ -30,4 +30,6 @@ def draw(c, scene):
         if args and isinstance(args[-1], dict):
             kwargs = {k: colour_arg(v) for k, v in args[-1].items()}
             args = args[:-1]
-        STEPS[name](c, *[colour_arg(a) for a in args], **kwargs)
+        # A join names kinds of element, some of which share a word with a
+        # meaning's colour ('staple', 'bound'): they stay words.
+        STEPS[name](c, *(args if name == 'join' else [colour_arg(a) for a in args]), **kwargs)

@@ -21,14 +21,15 @@ def frame_of(f):
 
 def sheet(c, f='P', fill=WHITE, lines=True, outline=BLACK, clear=False, split=None):
     """A sheet of paper, with grey text lines that show which way it reads.
-    A `clear` sheet keeps its lines off a band four pixels wide along every
-    edge, where staples and punch holes sit with paper all round them. A
+    A `clear` sheet keeps its lines off a band along every edge (four
+    pixels at the sides, seven at the top and bottom, where a corner staple
+    reaches), so that staples and punch holes sit with paper all round. A
     `split` sheet keeps them off its centre line as well, across ('h') or
     down ('v'), where centre staples sit (see centre_staples)."""
     x, y, w, h = frame_of(f)
     c.box(x, y, w, h, fill, outline)
     if lines:
-        inset, top, bottom = (5, 7, 6) if clear else (4, 5, 4)
+        inset, top, bottom = (5, 8, 8) if clear else (4, 5, 4)
         colour = SILVER if fill == WHITE else GREY
         my, mx = y + h // 2, x + w // 2
         for ly in range(y + top, y + h - bottom, 3):

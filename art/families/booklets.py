@@ -105,7 +105,7 @@ ICONS = {
     2200: ("nested saddle booklet bound on the right: two sheets folded one inside the other, stapled on the fold",
            [profile(mirrored(SADDLE), mirrored(SADDLE_INNER), top=5, height=12), ('staple', 28, 15, 'v', 5),
             ('staple', 28, 21, 'v', 5)]),
-    961: ("booklet: an open booklet of two pages", [('rect', 2, 6, 14, 20, 'white', 'black'),
+    961: ("booklet: an open booklet of two pages", [('join', 'frame', 'frame'), ('rect', 2, 6, 14, 20, 'white', 'black'),
           ('rect', 16, 6, 14, 20, 'white', 'black'), fold_line((16, 7), (16, 24))]),
     787: ("booklet: two pages side by side on one sheet", spread_numbers('1', '2')),
     788: ("booklet: pages ordered for folding", spread_numbers('4', '1')),

@@ -24,7 +24,7 @@ def booklet(x, y, w, h):
     mid = x + w // 2
     d = max(4, (h - 1) // 6)
     top, bottom = y + (h - 1) // 2 - d, y + (h - 1) // 2 + d
-    steps = [('rect', x + 1, y + 2, w - 2, h, 'white', 'black'), ('rect', x, y, w, h, 'white', 'black'),
+    steps = [('join', 'staple', 'bound'), ('rect', x + 1, y + 2, w - 2, h, 'white', 'black'), ('rect', x, y, w, h, 'white', 'black'),
              ('rect', mid, y + 1, 1, h - 2, 'bound')]
     for page in (x + 3, mid + 3):
         steps += [('rect', page, ly, w // 2 - 6, 1, 'silver') for ly in range(y + 4, y + h - 3, 3)]

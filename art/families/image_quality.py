@@ -62,9 +62,9 @@ def screen(step, size, digit=None, over=None):
     frame, start, span = field(step, size)
     steps = [('rect', 3, 3, frame, frame, 'white', 'black')]
     if digit:
-        plate = (19, 19, 10, 10)
+        plate = (17, 17, 10, 10)
         return steps + [('dots', start, start, span, span, step, size, 'ink', plate),
-                        ('rect', *plate, 'white', 'black'), ('label', digit, 22, 21)]
+                        ('rect', *plate, 'white', 'black'), ('label', digit, 20, 19)]
     if over:
         return steps + [('dots', start, start, span, span, step, size, 'ink', over[0])] + list(over[1:])
     return steps + [('dots', start, start, span, span, step, size)]
@@ -95,9 +95,11 @@ def sun():
     steps = [('disc', 16, 16, 7, 'white', 'black')]
     steps += [('rect', 15, 3, 2, 4, 'ink'), ('rect', 15, 25, 2, 4, 'ink'),
               ('rect', 3, 15, 4, 2, 'ink'), ('rect', 25, 15, 4, 2, 'ink')]
-    for x, y in ((22, 8), (23, 7), (24, 6)):
-        for rx, ry in ((x, y), (30 - x, y), (x, 30 - y), (30 - x, 30 - y)):
-            steps.append(('rect', rx, ry, 2, 2, 'ink'))
+    # A slanted ray: three 2 x 2 steps, one polygon along their outline.
+    ray = [(22, 10), (22, 8), (23, 8), (23, 7), (24, 7), (24, 6), (26, 6), (26, 8), (25, 8), (25, 9), (24, 9),
+           (24, 10)]
+    for fx, fy in ((1, 1), (-1, 1), (1, -1), (-1, -1)):
+        steps.append(('poly', [(16 + fx * (x - 16), 16 + fy * (y - 16)) for x, y in ray], 'ink'))
     return steps
 
 
@@ -106,7 +108,8 @@ def finish(*highlights):
     return [('sheet', 'P', {'fill': 'grey', 'lines': False})] + list(highlights)
 
 
-TONER = (6, 4)
+# The drop stands clear of the on/off badge in the lower right.
+TONER = (4, 4)
 
 
 def toner(level, extra=()):
@@ -141,14 +144,14 @@ ICONS = {
     672: ("softness level 2: the more blurred dot, two level bars of three", soft(2, 2)),
     516: ("pure black on: black drawn with black toner alone", toner(1.0, [ON])),
     517: ("pure black off: black mixed from the colour toners",
-          [('drop', 6, 4, 1.0, {'bands': ('cyan', 'magenta', 'yellow')}), OFF]),
+          [('drop', *TONER, 1.0, {'bands': ('cyan', 'magenta', 'yellow')}), OFF]),
     526: ("raster mode off", [('rect', 4, 4, 22, 22, 'white', 'black'), ('dots', 6, 6, 18, 18, 4, 2, 'grey', BADGE), OFF]),
     527: ("raster mode on: the page stored as a raster and printed from it",
           [('rect', 4, 4, 22, 22, 'white', 'black'), ('dots', 6, 6, 18, 18, 4, 2, 'ink', BADGE), ON]),
     531: ("toner reduction off: a full toner drop", toner(1.0, [OFF])),
     532: ("toner reduction on: a half-full toner drop", toner(0.5, [ON])),
     544: ("overprinting on: two colours overprint, mixing where they overlap",
-          [('rect', 3, 3, 17, 17, 'cyan', 'black'), ('rect', 12, 12, 17, 17, 'magenta', 'black'),
+          [('join', 'tile', 'frame'), ('rect', 3, 3, 17, 17, 'cyan', 'black'), ('rect', 12, 12, 17, 17, 'magenta', 'black'),
            ('rect', 13, 13, 6, 6, 'blue')]),
     545: ("overprinting off: the upper colour knocks out the one below",
           [('rect', 3, 3, 17, 17, 'cyan', 'black'), ('rect', 12, 12, 17, 17, 'magenta', 'black')]),
@@ -160,22 +163,23 @@ ICONS = {
           [('gradient', 3, 3, 26, 26)]),
     639: ("newsprint screen: coarse halftone dots", screen(5, 3)),
     640: ("screen chosen by the application: the screen under an application's window",
-          screen(4, 2, over=((15, 15, 14, 12), ('rect', 15, 15, 14, 12, 'silver', 'black'),
-                             ('rect', 16, 16, 12, 2, 'grey')))),
+          screen(4, 2, over=((14, 14, 13, 12), ('rect', 14, 14, 13, 12, 'silver', 'black'),
+                             ('rect', 16, 16, 9, 2, 'grey')))),
     641: ("halftone screen 1", screen(4, 2, '1')),
     642: ("halftone screen 2", screen(3, 1, '2')),
     643: ("halftone screen 3", screen(2, 1, '3')),
     650: ("off", [('switch', 'off')]),
     651: ("on", [('switch', 'on')]),
-    156: ("colour printing: colour tiles on a sheet", [P, ('cmyk', 10, 5, 6)]),
-    158: ("greyscale printing: grey tiles on a sheet", [P, ('rect', 10, 5, 6, 6, 'black'), ('rect', 17, 5, 6, 6, 'grey'),
-          ('rect', 10, 12, 6, 6, 'silver', 'black'), ('rect', 17, 12, 6, 6, 'white', 'black')]),
+    156: ("colour printing: colour tiles on a sheet", [('sheet', 'P', {'lines': False}), ('cmyk', 10, 8, 6)]),
+    158: ("greyscale printing: grey tiles on a sheet", [('sheet', 'P', {'lines': False}), ('rect', 10, 8, 6, 6, 'black', 'black'),
+          ('rect', 17, 8, 6, 6, 'grey', 'black'), ('rect', 10, 15, 6, 6, 'silver', 'black'),
+          ('rect', 17, 15, 6, 6, 'white', 'black')]),
     478: ("print quality: a sheet under a magnifying glass", [P, ('magnifier', '+')]),
     499: ("resolution: coarse: a round shape built of large square pixels", resolution(4)),
     500: ("resolution: standard: a round shape built of middle-sized square pixels", resolution(2)),
     501: ("resolution: fine: a round shape built of single pixels, smooth", resolution(1)),
     514: ("custom sharpness: the dot with a slider", sharp() + [('rect', 23, 4, 3, 23, 'silver', 'black'),
-          ('rect', 21, 12, 7, 4, 'white', 'black'), ('rect', 22, 13, 5, 2, 'grey')]),
+          ('rect', 21, 12, 7, 5, 'white', 'black'), ('rect', 23, 14, 3, 1, 'grey')]),
     518: ("colour mode: full colour", [('cmyk', 4, 4, 11)]),
     519: ("colour mode: greyscale", [('gradient', 3, 8, 26, 16)]),
     520: ("colour mode: black only: the four tiles of full colour, only the black one filled",
@@ -197,7 +201,7 @@ ICONS = {
     649: ("halftone: stochastic: single dots scattered at random", [('rect', 3, 3, 26, 26, 'white', 'black')] +
           scatter(5, 5, 22, 22)),
     653: ("colour adjustment: brightness: a white sun, eight black rays round it", sun()),
-    654: ("colour adjustment: contrast", [('disc', 16, 16, 12, 'white', 'black'), ('poly', [(16, 5), (16, 27), (10, 25), (6, 20), (5, 16), (6, 11), (10, 7)], 'black')]),
+    654: ("colour adjustment: contrast", [('join', 'shape', 'frame'), ('disc', 16, 16, 12, 'white', 'black'), ('poly', [(16, 5), (16, 27), (10, 25), (6, 20), (5, 16), (6, 11), (10, 7)], 'black')]),
     655: ("colour adjustment: saturation: one hue full (magenta), dulled (purple) and grey",
           [('rect', 3, 5, 8, 22, 'magenta', 'black'), ('rect', 12, 5, 8, 22, 'purple', 'black'),
           ('rect', 21, 5, 8, 22, 'silver', 'black')]),

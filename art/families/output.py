@@ -44,7 +44,7 @@ def cross_sets(labels, rotated_first, second=None, width=SET_WIDTH):
     second set its own page numbers (groups of different pages)."""
     second = second or labels
     if rotated_first:
-        return [('tray', 1, 29, 30), ('fan', 1, 1, labels, True), ('fan', 1, 18, second, {'width': width})]
+        return [('tray', 1, 29, 30), ('fan', 1, 1, labels, True), ('fan', 3, 18, second, {'width': width})]
     return [('tray', 1, 29, 30), ('fan', 1, 2, labels, {'width': width}), ('fan', 5, 14, second, True)]
 
 
@@ -75,8 +75,8 @@ ICONS = {
     659: ("no job offset: the sets lie squarely on each other",
           [('tray',), ('stack', 7, 14, 18, 10, 4)]),
     660: ("job offset: each set shifted sideways from the one below",
-          [('tray',), ('rect', 5, 16, 16, 9, 'white', 'black'), ('rect', 11, 12, 16, 9, 'white', 'black'),
-           ('rect', 5, 8, 16, 9, 'white', 'black'), ('arrow', [(17, 4), (27, 4)], 'move')]),
+          [('tray', 4, 29, 24), ('rect', 6, 17, 15, 8, 'white', 'black'), ('rect', 11, 14, 15, 8, 'white', 'black'),
+           ('rect', 6, 10, 15, 8, 'white', 'black'), ('arrow', [(14, 4), (26, 4)], 'move')]),
     490: ("slip sheets on: a coloured sheet between the printed ones",
           [('tray',), ('rect', 6, 14, 20, 10, 'white', 'black'), ('rect', 7, 12, 20, 10, 'special', 'black'),
            ('rect', 8, 10, 20, 10, 'white', 'black'), ('rect', 9, 8, 20, 10, 'special', 'black')]),
@@ -91,7 +91,7 @@ ICONS = {
            ('rect', 8, 10, 20, 10, 'cyan', 'black'), ('rect', 9, 8, 20, 10, 'white', 'black'),
            ('rect', 12, 11, 14, 1, 'grey'), ('rect', 12, 13, 14, 1, 'grey')]),
     453: ("output bin: top tray: a sheet rising out of the printer's top", [('printer', 3, 14, 26, 15, False),
-          ('rect', 7, 10, 18, 4, 'white', 'black'), ('arrow', [(16, 8), (16, 0)], 'move')]),
+          ('rect', 7, 9, 18, 4, 'white', 'black'), ('arrow', [(16, 7), (16, 0)], 'move')]),
     454: ("output bin: side tray: a sheet leaving the printer's side", [BIN_PRINTER,
           ('rect', 19, 20, 12, 4, 'white', 'black'), ('arrow', [(20, 14), (32, 14)], 'move')]),
     455: ("output bin: high-capacity stacker", [BIN_PRINTER, ('rect', 19, 4, 11, 24, 'silver', 'black'),

@@ -59,8 +59,8 @@ def two_up(frame, second, second_fill):
     pages = {'P': ((10, 4, 13, 10, 15, 7), (10, 15, 13, 10, 15, 18)),
              'L': ((4, 10, 10, 13, 7, 14), (16, 10, 10, 13, 19, 14))}[frame]
     steps = [BLANK_P if frame == 'P' else BLANK_L]
-    for (x, y, w, h, lx, ly), text, fill in zip(pages, ('A', second), ('cyan', second_fill)):
-        steps += [('rect', x, y, w, h, fill, 'black'), ('label', text, lx, ly)]
+    steps += [('rect', x, y, w, h, fill, 'black') for (x, y, w, h, _, _), fill in zip(pages, ('cyan', second_fill))]
+    steps += [('label', text, lx, ly) for (_, _, _, _, lx, ly), text in zip(pages, ('A', second))]
     return steps
 
 
@@ -75,7 +75,7 @@ ICONS = {
           [BLANK_P, ('big_letter', 12, 8, True)]),
     436: ("rotated landscape orientation: the letter A upside down on a landscape sheet",
           [BLANK_L, ('big_letter', 10, 10, True)]),
-    437: ("mirror image: a page and its mirror", [('rect', 2, 5, 13, 20, 'white', 'black'), ('rect', 17, 5, 13, 20, 'silver', 'black'),
+    437: ("mirror image: a page and its mirror", [('rect', 2, 5, 13, 20, 'white', 'black'), ('rect', 18, 5, 12, 20, 'silver', 'black'),
           ('poly', [(5, 9), (11, 15), (5, 21)], 'black'), ('poly', [(27, 9), (21, 15), (27, 21)], 'grey'),
           ('path', [(16, 3), (16, 28)], 'grey', 1, [2, 1])]),
     438: ("negative image: white on black", [('sheet', 'P', {'fill': 'black', 'lines': False}),
