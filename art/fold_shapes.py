@@ -25,10 +25,12 @@ def _edge(ys):
 def _quad(c, x0, x1, ends0, ends1, fill, kinds, lines=None):
     """A face drawn pixel by pixel between columns x0 and x1, its top and
     bottom rows (top, bottom) at each end running straight between them: a
-    closed black outline along the top and bottom edges, each end either a
-    black edge or a fold ('fold': upright teal dashes with a pixel of paper
-    above and below). `lines` puts a grey line of text every that many rows.
-    """
+    closed black outline along the top and bottom edges, each end a black
+    edge ('edge'), a fold between two faces side by side ('fold': upright
+    teal dashes with a pixel of paper above and below), or a fold on the
+    sheet's outer edge ('hinge': the black edge with the dashes just inside
+    it, so that no paper meets the ground). `lines` puts a grey line of text
+    every that many rows."""
     run = max(1, x1 - x0)
 
     def rows(k):
@@ -48,26 +50,33 @@ def _quad(c, x0, x1, ends0, ends1, fill, kinds, lines=None):
                     c.fill_rect(x, y, 1, 1, GREY)
     for x, y in upper | lower:
         c.fill_rect(x, y, 1, 1, BLACK)
-    for x, kind in zip((x0, x1), kinds):
-        if kind == 'fold':
-            for y in range(top_of[x] + 2, bottom_of[x] - 1):
-                if (y - top_of[x] - 2) % 3 != 2:
-                    c.fill_rect(x, y, 1, 1, FOLD)
-        elif kind == 'edge':
+    for x, inward, kind in ((x0, 1, kinds[0]), (x1, -1, kinds[1])):
+        if kind in ('edge', 'hinge'):
             c.fill_rect(x, top_of[x], 1, bottom_of[x] - top_of[x] + 1, BLACK)
+        if kind in ('fold', 'hinge'):
+            fx = x if kind == 'fold' else x + inward
+            for y in range(max(top_of[x], top_of[fx]) + 2, min(bottom_of[x], bottom_of[fx]) - 1):
+                if (y - top_of[x] - 2) % 3 != 2:
+                    c.fill_rect(fx, y, 1, 1, FOLD)
 
 
-def _panel(c, a, b, fold_a, fold_b, printed, top, height, every):
+def _panel(c, a, b, kind_a, kind_b, printed, top, height, every):
     """One panel of a folded sheet standing on its edge, from plan point a
     to plan point b. Its shade tells which way it faces: turned towards the
     light (from the left) or flat, white; turned away, silver. With
-    `printed`, the faces that show the printed side carry grey text lines."""
+    `printed`, the faces that show the printed side carry grey text lines,
+    and the blank faces are a shade darker, silver or grey: the back of a
+    sheet, as everywhere in the set."""
     (x0, z0), (x1, z1) = a, b
     side = 'a' if x1 < x0 else 'b'
-    fill = WHITE if (x1 - x0) * (z1 - z0) >= 0 else SILVER
+    lit = (x1 - x0) * (z1 - z0) >= 0
+    if printed and printed != side:
+        fill = SILVER if lit else GREY        # a blank back, seen from behind
+    else:
+        fill = WHITE if lit else SILVER
     if x1 < x0:
-        (x0, z0, fold_a), (x1, z1, fold_b) = (x1, z1, fold_b), (x0, z0, fold_a)
-    kinds = ['fold' if f else 'edge' for f in (fold_a, fold_b)]
+        (x0, z0, kind_a), (x1, z1, kind_b) = (x1, z1, kind_b), (x0, z0, kind_a)
+    kinds = (kind_a, kind_b)
     _quad(c, x0, x1, (top + z0, top + z0 + height), (top + z1, top + z1 + height), fill, kinds,
           every if printed == side else None)
 
@@ -79,10 +88,10 @@ def gate(c, x, y, w, h, flap, flare):
     pixels wide, its free edge nearer the viewer and so `flare` pixels
     taller at each end; the hinges are folds."""
     right = x + w - 1
-    _quad(c, x, right, (y, y + h - 1), (y, y + h - 1), WHITE, ('fold', 'fold'))
+    _quad(c, x, right, (y, y + h - 1), (y, y + h - 1), WHITE, ('hinge', 'hinge'))
     hinge, free = (y, y + h - 1), (y - flare, y + h - 1 + flare)
-    _quad(c, x, x + flap - 1, hinge, free, WHITE, ('fold', 'edge'))
-    _quad(c, right - flap + 1, right, free, hinge, SILVER, ('edge', 'fold'))
+    _quad(c, x, x + flap - 1, hinge, free, WHITE, ('hinge', 'edge'))
+    _quad(c, right - flap + 1, right, free, hinge, SILVER, ('edge', 'hinge'))
 
 
 def folded(c, plan, printed=None, top=4, height=15, every=3):
@@ -96,8 +105,15 @@ def folded(c, plan, printed=None, top=4, height=15, every=3):
     plans = plan if isinstance(plan[0][0], (tuple, list)) else [plan]
     panels = []
     for p in plans:
+        def kind(i):
+            """The sheet's ends are edges; a fold whose two panels both run
+            to one side of it is on the sheet's outline, a hinge."""
+            if i in (0, len(p) - 1):
+                return 'edge'
+            before, here, after = p[i - 1][0], p[i][0], p[i + 1][0]
+            return 'hinge' if (before - here) * (after - here) > 0 else 'fold'
         for i, (a, b) in enumerate(zip(p, p[1:])):
-            panels.append((a, b, i > 0, i < len(p) - 2))
+            panels.append((a, b, kind(i), kind(i + 1)))
     # Far panels first, so that the near ones cover them.
     panels.sort(key=lambda q: (q[0][1] + q[1][1], q[0][0] + q[1][0]))
     for a, b, fold_a, fold_b in panels:

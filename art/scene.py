@@ -16,15 +16,22 @@ STEPS = {f.__name__: f for f in (
     arrow, arrows, fan, stack, tray, printer, badge, star, label, rect, poly, path, dashed, disc, ring,
     curve, picture, dots, gradient, cmyk, switch, hand, magnifier, tile, arrows)}
 STEPS.update(fold_shapes.STEPS)
+# What a design declares for the pixel checks: two kinds of element that may
+# touch in this picture, and fills that may meet the background.
+STEPS['join'] = lambda c, kind, other: c.join(kind, other)
+STEPS['leave_open'] = lambda c: c.leave_open()
 STEPS.update(image_shapes.STEPS)
 STEPS.update(small.STEPS)
 
 def draw(c, scene):
     """Draw a scene: a sequence of (shape name, arguments...) steps."""
-    for step in scene:
+    for index, step in enumerate(scene):
         name, args = step[0], step[1:]
+        c.begin_step(index, name)
         kwargs = {}
         if args and isinstance(args[-1], dict):
             kwargs = {k: colour_arg(v) for k, v in args[-1].items()}
             args = args[:-1]
-        STEPS[name](c, *[colour_arg(a) for a in args], **kwargs)
+        # A join names kinds of element, some of which share a word with a
+        # meaning's colour ('staple', 'bound'): they stay words.
+        STEPS[name](c, *(args if name == 'join' else [colour_arg(a) for a in args]), **kwargs)

@@ -76,6 +76,13 @@ SADDLE = [(28, 0), (3, 7), (28, 14)]
 SADDLE_INNER = [(28, 3), (12, 7), (28, 11)]
 
 
+def spread_numbers(left, right):
+    """A landscape sheet folded down its middle, a big page number on each
+    half; no text lines, so that the numbers stand clear."""
+    return [('sheet', 'L', {'lines': False}), fold_line((15, 9), (15, 23)),
+            ('label', left, 6, 11, 'ink', 2), ('label', right, 19, 11, 'ink', 2)]
+
+
 def mirrored(plan):
     return [(31 - x, z) for x, z in plan]
 
@@ -98,12 +105,10 @@ ICONS = {
     2200: ("nested saddle booklet bound on the right: two sheets folded one inside the other, stapled on the fold",
            [profile(mirrored(SADDLE), mirrored(SADDLE_INNER), top=5, height=12), ('staple', 28, 15, 'v', 5),
             ('staple', 28, 21, 'v', 5)]),
-    961: ("booklet: an open booklet of two pages", [('rect', 2, 6, 14, 20, 'white', 'black'),
+    961: ("booklet: an open booklet of two pages", [('join', 'frame', 'frame'), ('rect', 2, 6, 14, 20, 'white', 'black'),
           ('rect', 16, 6, 14, 20, 'white', 'black'), fold_line((16, 7), (16, 24))]),
-    787: ("booklet: two pages side by side on one sheet", [L, fold_line((15, 9), (15, 23)),
-          ('label', '1', 7, 14), ('label', '2', 20, 14)]),
-    788: ("booklet: pages ordered for folding", [L, fold_line((15, 9), (15, 23)),
-          ('label', '4', 7, 14), ('label', '1', 20, 14)]),
+    787: ("booklet: two pages side by side on one sheet", spread_numbers('1', '2')),
+    788: ("booklet: pages ordered for folding", spread_numbers('4', '1')),
     789: ("booklet cover: a yellow cover sheet on the booklet, its spine maroon",
           booklet('left', pages_behind=2)[:2] + [('rect', *pages('left')[0][-1], 'special', 'black'),
                                                  ('rect', *pages('left')[1], 'bound')]),

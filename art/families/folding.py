@@ -19,7 +19,7 @@ def dotted_outline(x0, y0, x1, y1):
     """Where a flap lay before it was folded up: its open outline (left,
     bottom and right sides) in grey dots every other pixel, counted from
     the bottom corners so that the dots of the three sides meet in step."""
-    dots = {(x, y1) for x in range(x0, x1 + 1, 2)} | {(x1 - i, y1) for i in range(0, x1 - x0 + 1, 2)}
+    dots = {(x, y1) for x in range(x0, x1 - 1, 2)} | {(x1, y1)}
     for x in (x0, x1):
         dots |= {(x, y) for y in range(y1, y0 - 1, -2)}
     return [('rect', x, y, 1, 1, 'grey') for x, y in sorted(dots)]
@@ -55,19 +55,22 @@ ICONS = {
     818: ("staple fold with trimming: the sheet stapled on its fold, dashed cut lines beside its open edges",
           [profile((6, 0), (16, 6), (26, 0), **STAND), ('staple', 16, 17, 'v'), ('staple', 16, 24, 'v')] + CUT),
     819: ("bottom fold: the lower part of a portrait sheet folded up over it",
-          {32: [('sheet', (11, 2, 17, 20)), ('rect', 11, 13, 17, 9, 'silver', 'black'),
+          {32: [('join', 'frame', 'frame'), ('sheet', (11, 2, 17, 20), {'lines': False}),
+                ('rect', 15, 5, 9, 1, 'silver'), ('rect', 15, 8, 9, 1, 'silver'), ('rect', 11, 13, 17, 9, 'silver', 'black'),
                 fold_line((12, 21), (26, 21))] + dotted_outline(11, 23, 27, 28) +
                [('arrow', [(5, 29), (5, 13)], 'move')],
-           48: [('sheet', (17, 3, 26, 30)), ('rect', 17, 20, 26, 13, 'silver', 'black'),
+           48: [('join', 'frame', 'frame'), ('sheet', (17, 3, 26, 30), {'lines': False}),
+                ('rect', 22, 8, 16, 1, 'silver'), ('rect', 22, 12, 16, 1, 'silver'), ('rect', 17, 20, 26, 13, 'silver', 'black'),
                 fold_line((18, 32), (41, 32))] + dotted_outline(17, 35, 42, 43) +
                [('arrow', [(7, 45), (7, 20)], 'move')]}),
     593: ("staple fold: the sheet stapled on its fold and folded into a booklet",
           [profile(*HALF, **STAND)] + FOLD_STAPLES),
     623: ("crease: a flat portrait sheet with a crease line across its middle, nicked at both edges",
-          [P, fold_line((9, 14), (23, 14)), ('rect', 6, 14, 2, 1, 'ink'), ('rect', 25, 14, 2, 1, 'ink')]),
+          [('sheet', 'P', {'lines': False}), fold_line((9, 14), (23, 14)), ('rect', 5, 14, 2, 1, 'ink'),
+           ('rect', 26, 14, 2, 1, 'ink')]),
     624: ("crease: a flat landscape sheet with a crease line down its middle, nicked at both edges",
-          [('sheet', 'L'), fold_line((15, 9), (15, 23)), ('rect', 15, 6, 1, 2, 'ink'),
-           ('rect', 15, 25, 1, 2, 'ink')]),
+          [('sheet', 'L', {'lines': False}), fold_line((15, 9), (15, 23)), ('rect', 15, 5, 1, 2, 'ink'),
+           ('rect', 15, 26, 1, 2, 'ink')]),
     583: ("double parallel fold: the sheet folded in half, then in half again, one fold inside the other",
           [profile((6, 0), (16, 7), (27, 0), (16, 3), (8, 0), top=4, height=20)]),
     620: ("fold: a sheet bent along its fold line, one panel flat, the other turned towards the viewer",

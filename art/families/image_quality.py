@@ -62,9 +62,9 @@ def screen(step, size, digit=None, over=None):
     frame, start, span = field(step, size)
     steps = [('rect', 3, 3, frame, frame, 'white', 'black')]
     if digit:
-        plate = (19, 19, 10, 10)
+        plate = (17, 17, 10, 10)
         return steps + [('dots', start, start, span, span, step, size, 'ink', plate),
-                        ('rect', *plate, 'white', 'black'), ('label', digit, 22, 21)]
+                        ('rect', *plate, 'white', 'black'), ('label', digit, 20, 19)]
     if over:
         return steps + [('dots', start, start, span, span, step, size, 'ink', over[0])] + list(over[1:])
     return steps + [('dots', start, start, span, span, step, size)]
@@ -89,12 +89,27 @@ def scatter(x, y, w, h, seed=7):
     return steps
 
 
+def sun():
+    """Brightness: a white sun with a black rim and eight rays, each ray
+    two pixels wide and clear of the disc and of the next ray."""
+    steps = [('disc', 16, 16, 7, 'white', 'black')]
+    steps += [('rect', 15, 3, 2, 4, 'ink'), ('rect', 15, 25, 2, 4, 'ink'),
+              ('rect', 3, 15, 4, 2, 'ink'), ('rect', 25, 15, 4, 2, 'ink')]
+    # A slanted ray: three 2 x 2 steps, one polygon along their outline.
+    ray = [(22, 10), (22, 8), (23, 8), (23, 7), (24, 7), (24, 6), (26, 6), (26, 8), (25, 8), (25, 9), (24, 9),
+           (24, 10)]
+    for fx, fy in ((1, 1), (-1, 1), (1, -1), (-1, -1)):
+        steps.append(('poly', [(16 + fx * (x - 16), 16 + fy * (y - 16)) for x, y in ray], 'ink'))
+    return steps
+
+
 def finish(*highlights):
     """The same grey sheet for every finish; its highlights tell them apart."""
     return [('sheet', 'P', {'fill': 'grey', 'lines': False})] + list(highlights)
 
 
-TONER = (6, 4)
+# The drop stands clear of the on/off badge in the lower right.
+TONER = (4, 4)
 
 
 def toner(level, extra=()):
@@ -129,14 +144,14 @@ ICONS = {
     672: ("softness level 2: the more blurred dot, two level bars of three", soft(2, 2)),
     516: ("pure black on: black drawn with black toner alone", toner(1.0, [ON])),
     517: ("pure black off: black mixed from the colour toners",
-          [('drop', 6, 4, 1.0, {'bands': ('cyan', 'magenta', 'yellow')}), OFF]),
+          [('drop', *TONER, 1.0, {'bands': ('cyan', 'magenta', 'yellow')}), OFF]),
     526: ("raster mode off", [('rect', 4, 4, 22, 22, 'white', 'black'), ('dots', 6, 6, 18, 18, 4, 2, 'grey', BADGE), OFF]),
     527: ("raster mode on: the page stored as a raster and printed from it",
           [('rect', 4, 4, 22, 22, 'white', 'black'), ('dots', 6, 6, 18, 18, 4, 2, 'ink', BADGE), ON]),
     531: ("toner reduction off: a full toner drop", toner(1.0, [OFF])),
     532: ("toner reduction on: a half-full toner drop", toner(0.5, [ON])),
     544: ("overprinting on: two colours overprint, mixing where they overlap",
-          [('rect', 3, 3, 17, 17, 'cyan', 'black'), ('rect', 12, 12, 17, 17, 'magenta', 'black'),
+          [('join', 'tile', 'frame'), ('rect', 3, 3, 17, 17, 'cyan', 'black'), ('rect', 12, 12, 17, 17, 'magenta', 'black'),
            ('rect', 13, 13, 6, 6, 'blue')]),
     545: ("overprinting off: the upper colour knocks out the one below",
           [('rect', 3, 3, 17, 17, 'cyan', 'black'), ('rect', 12, 12, 17, 17, 'magenta', 'black')]),
@@ -145,32 +160,36 @@ ICONS = {
     637: ("trapping off: adjoining colours meet with a gap", [('rect', 3, 6, 12, 20, 'cyan'),
           ('rect', 17, 6, 12, 20, 'yellow'), OFF]),
     638: ("continuous tone: a smooth ramp from black to white",
-          [('rect', 3, 3, 26, 26, 'white', 'black'), ('gradient', 4, 4, 24, 24)]),
+          [('gradient', 3, 3, 26, 26)]),
     639: ("newsprint screen: coarse halftone dots", screen(5, 3)),
     640: ("screen chosen by the application: the screen under an application's window",
-          screen(4, 2, over=((15, 15, 14, 12), ('rect', 15, 15, 14, 12, 'silver', 'black'),
-                             ('rect', 16, 16, 12, 2, 'grey')))),
+          screen(4, 2, over=((14, 14, 13, 12), ('rect', 14, 14, 13, 12, 'silver', 'black'),
+                             ('rect', 16, 16, 9, 2, 'grey')))),
     641: ("halftone screen 1", screen(4, 2, '1')),
     642: ("halftone screen 2", screen(3, 1, '2')),
     643: ("halftone screen 3", screen(2, 1, '3')),
     650: ("off", [('switch', 'off')]),
     651: ("on", [('switch', 'on')]),
-    156: ("colour printing: colour tiles on a sheet", [P, ('cmyk', 10, 5, 6)]),
-    158: ("greyscale printing: grey tiles on a sheet", [P, ('rect', 10, 5, 6, 6, 'black'), ('rect', 17, 5, 6, 6, 'grey'),
-          ('rect', 10, 12, 6, 6, 'silver', 'black'), ('rect', 17, 12, 6, 6, 'white', 'black')]),
+    156: ("colour printing: colour tiles on a sheet", [('sheet', 'P', {'lines': False}), ('cmyk', 10, 8, 6)]),
+    158: ("greyscale printing: grey tiles on a sheet", [('sheet', 'P', {'lines': False}), ('rect', 10, 8, 6, 6, 'black', 'black'),
+          ('rect', 17, 8, 6, 6, 'grey', 'black'), ('rect', 10, 15, 6, 6, 'silver', 'black'),
+          ('rect', 17, 15, 6, 6, 'white', 'black')]),
     478: ("print quality: a sheet under a magnifying glass", [P, ('magnifier', '+')]),
     499: ("resolution: coarse: a round shape built of large square pixels", resolution(4)),
     500: ("resolution: standard: a round shape built of middle-sized square pixels", resolution(2)),
     501: ("resolution: fine: a round shape built of single pixels, smooth", resolution(1)),
     514: ("custom sharpness: the dot with a slider", sharp() + [('rect', 23, 4, 3, 23, 'silver', 'black'),
-          ('rect', 21, 12, 7, 4, 'white', 'black'), ('rect', 22, 13, 5, 2, 'grey')]),
+          ('rect', 21, 12, 7, 5, 'white', 'black'), ('rect', 23, 14, 3, 1, 'grey')]),
     518: ("colour mode: full colour", [('cmyk', 4, 4, 11)]),
     519: ("colour mode: greyscale", [('gradient', 3, 8, 26, 16)]),
-    520: ("colour mode: black only", [('rect', 4, 4, 24, 24, 'black')]),
+    520: ("colour mode: black only: the four tiles of full colour, only the black one filled",
+          [('rect', 4 + 12 * (i % 2), 4 + 12 * (i // 2), 11, 11, 'black' if i == 3 else 'white', 'black')
+           for i in range(4)]),
     521: ("colour mode: colour matching", [('disc', 11, 12, 8, 'red'), ('disc', 21, 12, 8, 'green'), ('disc', 16, 21, 8, 'blue')]),
     533: ("toner saving at the highest level: a nearly empty toner drop", toner(0.2)),
-    537: ("draft quality: a sheet with faint grey lines", [('sheet', 'P', {'lines': False}),
-          ('dots', 11, 6, 12, 18, 2, 1, 'silver')]),
+    537: ("draft quality: a sheet whose text lines are printed faint and broken",
+          [('sheet', 'P', {'lines': False})] +
+          [('path', [(12, y), (12 + n, y)], 'silver', 1, [2, 1]) for y, n in zip(range(6, 24, 3), (8, 6, 8, 7, 8, 4))]),
     644: ("halftone: fine dots", screen(2, 1)),
     645: ("halftone: line screen", [('rect', 3, 3, 26, 26, 'white', 'black')] + [
           ('rect', 5, y, 22, 1, 'black') for y in range(5, 27, 3)]),
@@ -181,10 +200,10 @@ ICONS = {
           ('poly', [(16, 6), (26, 16), (16, 26), (6, 16)], 'black')]),
     649: ("halftone: stochastic: single dots scattered at random", [('rect', 3, 3, 26, 26, 'white', 'black')] +
           scatter(5, 5, 22, 22)),
-    653: ("colour adjustment: brightness", [('disc', 16, 16, 7, 'yellow', 'black')] + [
-          ('rect', x, y, 3, 3, 'yellow', 'black') for x, y in ((15, 2), (15, 27), (2, 15), (27, 15))]),
-    654: ("colour adjustment: contrast", [('disc', 16, 16, 12, 'white', 'black'), ('poly', [(16, 5), (16, 27), (10, 25), (6, 20), (5, 16), (6, 11), (10, 7)], 'black')]),
-    655: ("colour adjustment: saturation", [('rect', 3, 5, 8, 22, 'red', 'black'), ('rect', 12, 5, 8, 22, 'maroon', 'black'),
+    653: ("colour adjustment: brightness: a white sun, eight black rays round it", sun()),
+    654: ("colour adjustment: contrast", [('join', 'shape', 'frame'), ('disc', 16, 16, 12, 'white', 'black'), ('poly', [(16, 5), (16, 27), (10, 25), (6, 20), (5, 16), (6, 11), (10, 7)], 'black')]),
+    655: ("colour adjustment: saturation: one hue full (magenta), dulled (purple) and grey",
+          [('rect', 3, 5, 8, 22, 'magenta', 'black'), ('rect', 12, 5, 8, 22, 'purple', 'black'),
           ('rect', 21, 5, 8, 22, 'silver', 'black')]),
     656: ("colour adjustment: cyan balance", [('rect', 3, 3, 26, 26, 'cyan', 'black'), ('label', 'C', 13, 11, 'ink', 2)]),
     657: ("colour adjustment: magenta balance", [('rect', 3, 3, 26, 26, 'magenta', 'black'), ('label', 'M', 13, 11, 'ink', 2)]),

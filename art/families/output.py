@@ -44,7 +44,7 @@ def cross_sets(labels, rotated_first, second=None, width=SET_WIDTH):
     second set its own page numbers (groups of different pages)."""
     second = second or labels
     if rotated_first:
-        return [('tray', 1, 29, 30), ('fan', 1, 1, labels, True), ('fan', 1, 18, second, {'width': width})]
+        return [('tray', 1, 29, 30), ('fan', 1, 1, labels, True), ('fan', 3, 18, second, {'width': width})]
     return [('tray', 1, 29, 30), ('fan', 1, 2, labels, {'width': width}), ('fan', 5, 14, second, True)]
 
 
@@ -75,11 +75,11 @@ ICONS = {
     659: ("no job offset: the sets lie squarely on each other",
           [('tray',), ('stack', 7, 14, 18, 10, 4)]),
     660: ("job offset: each set shifted sideways from the one below",
-          [('tray',), ('rect', 5, 16, 16, 9, 'white', 'black'), ('rect', 11, 12, 16, 9, 'white', 'black'),
-           ('rect', 5, 8, 16, 9, 'white', 'black'), ('arrow', [(17, 4), (27, 4)], 'move')]),
+          [('tray', 4, 29, 24), ('rect', 6, 17, 15, 8, 'white', 'black'), ('rect', 11, 14, 15, 8, 'white', 'black'),
+           ('rect', 6, 10, 15, 8, 'white', 'black'), ('arrow', [(14, 4), (26, 4)], 'move')]),
     490: ("slip sheets on: a coloured sheet between the printed ones",
-          [('tray',), ('rect', 6, 14, 20, 10, 'white', 'black'), ('rect', 7, 12, 20, 10, 'yellow', 'black'),
-           ('rect', 8, 10, 20, 10, 'white', 'black'), ('rect', 9, 8, 20, 10, 'yellow', 'black')]),
+          [('tray',), ('rect', 6, 14, 20, 10, 'white', 'black'), ('rect', 7, 12, 20, 10, 'special', 'black'),
+           ('rect', 8, 10, 20, 10, 'white', 'black'), ('rect', 9, 8, 20, 10, 'special', 'black')]),
     489: ("slip sheets off: printed sheets only", [('tray',), ('stack', 6, 14, 20, 10, 3), OFF]),
     528: ("transparency interleaving off: transparencies stacked alone",
           [('tray',), ('stack', 6, 14, 20, 10, 3, 'cyan')]),
@@ -91,7 +91,7 @@ ICONS = {
            ('rect', 8, 10, 20, 10, 'cyan', 'black'), ('rect', 9, 8, 20, 10, 'white', 'black'),
            ('rect', 12, 11, 14, 1, 'grey'), ('rect', 12, 13, 14, 1, 'grey')]),
     453: ("output bin: top tray: a sheet rising out of the printer's top", [('printer', 3, 14, 26, 15, False),
-          ('rect', 7, 10, 18, 4, 'white', 'black'), ('arrow', [(16, 8), (16, 0)], 'move')]),
+          ('rect', 7, 9, 18, 4, 'white', 'black'), ('arrow', [(16, 7), (16, 0)], 'move')]),
     454: ("output bin: side tray: a sheet leaving the printer's side", [BIN_PRINTER,
           ('rect', 19, 20, 12, 4, 'white', 'black'), ('arrow', [(20, 14), (32, 14)], 'move')]),
     455: ("output bin: high-capacity stacker", [BIN_PRINTER, ('rect', 19, 4, 11, 24, 'silver', 'black'),
@@ -101,17 +101,17 @@ ICONS = {
     457: ("output bin: finisher", [BIN_PRINTER, ('rect', 19, 4, 11, 24, 'silver', 'black'),
           ('staple', 24, 10, 'h', 5), ('rect', 21, 20, 7, 3, 'white', 'black')]),
     491: ("slip sheets printed: a printed coloured sheet between the others",
-          [('tray',), ('rect', 6, 14, 20, 10, 'white', 'black'), ('rect', 7, 11, 20, 10, 'yellow', 'black'),
+          [('tray',), ('rect', 6, 14, 20, 10, 'white', 'black'), ('rect', 7, 11, 20, 10, 'special', 'black'),
            ('rect', 10, 14, 14, 1, 'grey'), ('rect', 8, 8, 20, 10, 'white', 'black')]),
     548: ("stapled sets, one staple each", sets('123', '123', 0, staple='v')),
     549: ("sets offset and stapled", sets('123', '123', 4, staple='u')),
     550: ("grouped output, each group stapled", sets('111', '222', 0, staple='u')),
     554: ("sorted output into separate bins", [('rect', 4, 3, 24, 26, 'silver', 'black'),
           ('fan', 7, 5, '12'), ('fan', 7, 17, '12')]),
-    984: ("chapter separation by slip sheet", [('tray',), ('stack', 6, 14, 20, 10, 2), ('rect', 8, 10, 20, 10, 'yellow', 'black'),
+    984: ("chapter separation by slip sheet", [('tray',), ('stack', 6, 14, 20, 10, 2), ('rect', 8, 10, 20, 10, 'special', 'black'),
           ('label', '2', 16, 13)]),
-    985: ("chapter separation by tab sheet", [('tray',), ('stack', 6, 14, 20, 10, 2), ('rect', 8, 10, 20, 10, 'yellow', 'black'),
-          ('rect', 26, 6, 4, 5, 'yellow', 'black')]),
+    985: ("chapter separation by tab sheet", [('tray',), ('stack', 6, 14, 20, 10, 2), ('rect', 8, 10, 20, 10, 'special', 'black'),
+          ('rect', 26, 6, 4, 5, 'special', 'black')]),
     12196: ("cross-collated output: sets 1 2 3 laid crosswise", cross_sets('123', True)),
     12197: ("cross-grouped output in reverse order: groups laid crosswise", cross_sets('222', True, '111', width=JOGGED_WIDTH) + [REVERSE]),
 }

@@ -38,6 +38,11 @@ def layout(cols, rows):
     return steps
 
 
+# A sheet that carries a big letter or page images goes without text lines,
+# so that no line runs into them.
+BLANK_P = ('sheet', 'P', {'lines': False})
+BLANK_L = ('sheet', 'L', {'lines': False})
+
 # Fit to page: a small page image in the middle of the sheet and arrows out
 # from it to the sheet's edges, up, down, left and right.
 # The arrows keep a pixel of paper from the small page and from the edges.
@@ -53,9 +58,9 @@ def two_up(frame, second, second_fill):
     # Each page's box and where its letter stands.
     pages = {'P': ((10, 4, 13, 10, 15, 7), (10, 15, 13, 10, 15, 18)),
              'L': ((4, 10, 10, 13, 7, 14), (16, 10, 10, 13, 19, 14))}[frame]
-    steps = [P if frame == 'P' else L]
-    for (x, y, w, h, lx, ly), text, fill in zip(pages, ('A', second), ('cyan', second_fill)):
-        steps += [('rect', x, y, w, h, fill, 'black'), ('label', text, lx, ly)]
+    steps = [BLANK_P if frame == 'P' else BLANK_L]
+    steps += [('rect', x, y, w, h, fill, 'black') for (x, y, w, h, _, _), fill in zip(pages, ('cyan', second_fill))]
+    steps += [('label', text, lx, ly) for (_, _, _, _, lx, ly), text in zip(pages, ('A', second))]
     return steps
 
 
@@ -64,13 +69,13 @@ ICONS = {
     592: ("two-up repeat on, landscape: the same page twice on one sheet", two_up('L', 'A', 'cyan')),
     594: ("two-up repeat off, portrait: two different pages on one sheet", two_up('P', 'B', 'silver')),
     595: ("two-up repeat off, landscape: two different pages on one sheet", two_up('L', 'B', 'silver')),
-    433: ("portrait orientation: the letter A upright on a portrait sheet", [P, ('big_letter', 12, 8)]),
-    434: ("landscape orientation: the letter A upright on a landscape sheet", [L, ('big_letter', 10, 10)]),
+    433: ("portrait orientation: the letter A upright on a portrait sheet", [BLANK_P, ('big_letter', 12, 8)]),
+    434: ("landscape orientation: the letter A upright on a landscape sheet", [BLANK_L, ('big_letter', 10, 10)]),
     435: ("rotated portrait orientation: the letter A upside down on a portrait sheet",
-          [P, ('big_letter', 12, 8, True)]),
+          [BLANK_P, ('big_letter', 12, 8, True)]),
     436: ("rotated landscape orientation: the letter A upside down on a landscape sheet",
-          [L, ('big_letter', 10, 10, True)]),
-    437: ("mirror image: a page and its mirror", [('rect', 2, 5, 13, 20, 'white', 'black'), ('rect', 17, 5, 13, 20, 'silver', 'black'),
+          [BLANK_L, ('big_letter', 10, 10, True)]),
+    437: ("mirror image: a page and its mirror", [('rect', 2, 5, 13, 20, 'white', 'black'), ('rect', 18, 5, 12, 20, 'silver', 'black'),
           ('poly', [(5, 9), (11, 15), (5, 21)], 'black'), ('poly', [(27, 9), (21, 15), (27, 21)], 'grey'),
           ('path', [(16, 3), (16, 28)], 'grey', 1, [2, 1])]),
     438: ("negative image: white on black", [('sheet', 'P', {'fill': 'black', 'lines': False}),
