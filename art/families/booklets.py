@@ -64,9 +64,12 @@ def perfect_bound(spine, size=32):
 
 
 def fast_booklet(size):
-    """The left-bound booklet and, at its lower right, two arrow heads:
-    made at speed."""
-    n, x, y = {16: (3, 8, 12), 32: (4, 18, 26), 48: (6, 28, 40)}[size]
+    """The left-bound booklet and, beside it, the fast-forward sign of
+    speed (two black heads, as on the compression-for-speed picture), clear
+    of the booklet; at 16 and 48 the two blue heads at its lower right."""
+    if size == 32:
+        return booklet('left', size, dx=-4) + [('speed_arrow', 22, 16)]
+    n, x, y = {16: (3, 8, 12), 48: (6, 28, 40)}[size]
     return booklet('left', size) + [('fast', x, y, n, 'move')]
 
 

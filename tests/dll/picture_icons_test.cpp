@@ -379,7 +379,7 @@ TEST(PictureIcons, PairsListedAsAlikeAreAlike) {
 // Pairs of group icons still known to show one picture while they are
 // redrawn. Once a pair differs the test below fails until it leaves this list,
 // so the list only shrinks.
-const std::set<std::pair<std::string, std::string>> kStillAlike = {{"501", "644"}};
+const std::set<std::pair<std::string, std::string>> kStillAlike = {};
 
 // No two group icons show the same picture where a host shows them, whatever
 // names them: a user tells every icon from every other. Only the pairs that
