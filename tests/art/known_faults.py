@@ -5,12 +5,12 @@ breaks a rule, and on any listed here that no longer does, so that this
 list only ever shrinks. Remove an entry as soon as its picture passes."""
 
 KNOWN_FAULTS = {
-    'apart': {478, 489, 496, 521, 522, 523, 636, 637, 964},
+    'apart': {478, 489, 496, 521, 522, 523, 636, 637},
     'whole': {478},
-    'closed': {964},
+    'closed': set(),
     'margin': {471},
     'arrow': set(),
-    'move': {964},
+    'move': set(),
     'edge': set(),
     'tone': set(),
 }
