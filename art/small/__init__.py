@@ -193,6 +193,8 @@ def with_grids(icons):
     that size."""
     out = dict(icons)
     for icon, size in sorted(GRIDS):
+        if icon not in out:
+            raise GridError(f'a grid of icon {icon}, which no family draws')
         shows, scene = out[icon]
         designs = dict(scene) if isinstance(scene, dict) else {32: scene}
         designs[size] = [('grid', icon, size)]

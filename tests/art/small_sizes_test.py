@@ -155,11 +155,12 @@ class ExtraSizes(unittest.TestCase):
         self.assertEqual(undesigned(formats, small.GRIDS, small.EXPLICIT), [])
         for icon, size in small.EXPLICIT:
             with self.subTest(icon=icon, size=size):
-                self.assertIn(size, icon_table.ICONS[icon][1], 'a declared drawing the scene lacks')
+                scene = icon_table.ICONS[icon][1]
+                self.assertTrue(isinstance(scene, dict) and size in scene, 'a declared drawing the scene lacks')
 
     def test_every_grid_is_an_image_of_the_set_in_its_colours(self):
         for (icon, size), rows in sorted(small.GRIDS.items()):
-            depths = [bits for s, bits in icon_formats.formats(icon) if s == size] if icon in icon_table.ICONS else []
+            depths = [bits for s, bits in icon_formats.formats(icon) if s == size]
             with self.subTest(icon=icon, size=size):
                 self.assertTrue(depths, 'a grid of an image the set does not hold')
                 colours = {p[:3] for row in rows for p in row if p[3]}
