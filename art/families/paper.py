@@ -4,8 +4,10 @@ from families.common import OFF
 
 
 def cover(front, back):
-    steps = [('rect', 12, 6, 14, 20, 'special' if back else 'white', 'black'),
-             ('rect', 9, 8, 14, 20, 'white', 'black'), ('rect', 6, 10, 14, 20, 'special' if front else 'white', 'black')]
+    """Three sheets fanned back to front up and to the left, the covers
+    yellow; they leave the lower right free for the on/off badge."""
+    steps = [('rect', 9, 2, 13, 17, 'special' if back else 'white', 'black'),
+             ('rect', 6, 4, 13, 17, 'white', 'black'), ('rect', 3, 6, 13, 17, 'special' if front else 'white', 'black')]
     return steps
 
 
