@@ -29,8 +29,9 @@ A picture passes when (each rule has a name, which the faults begin with):
   transparent background or the image's edge, unless the scene says
   ('leave_open',);
 - margin: a grid (the dots of a field, the tiles of a layout, the colour
-  tiles) keeps an even margin inside the frame it lies in: at least one
-  pixel, and the two sides of each pair equal to a pixel;
+  tiles) keeps a margin inside the frame it lies in: at least one pixel,
+  and even (the two sides equal to a pixel) along each way it fills the
+  frame;
 - arrow: every arrow has its head drawn for its size, pixel by pixel; at
   32 pixels a shaft two pixels wide and a head at least seven across;
 - move: blue, which means movement, is drawn only as arrows (in icons
@@ -252,29 +253,50 @@ def _closed(els, final, margin, cursor, may_cross_edge):
 
 def _margin(els, steps, margin):
     """The grids: the dots or ellipses of one step, the frames of a 'cmyk'
-    step, and a run of equal 'rect' frames or tiles that follows the step
-    drawing the frame they lie in."""
+    step, and a run of two or more equal 'rect' frames or tiles (with the
+    labels on them between) that follows the step drawing the frame they
+    lie in."""
     grids = {}
     for e in els:
         if e.kind in GRID_KINDS or (steps[e.step][0] == 'cmyk' and e.kind == 'frame'):
             grids.setdefault(('step', e.step), []).append(e)
-    run, size, frame_step = [], None, None
-    for e in els + [None]:
-        # A rect one pixel thin is a line, not a tile.
-        is_tile = e is not None and steps[e.step][0] == 'rect' and e.kind in ('frame', 'tile') and \
-            min(e.box[2] - e.box[0], e.box[3] - e.box[1]) >= 1
-        s = (e.box[2] - e.box[0], e.box[3] - e.box[1]) if is_tile else None
-        if is_tile and (not run or (s == size and e.step == run[-1].step + 1)):
-            run.append(e)
-            size = s
+    by_step = {}
+    for e in els:
+        by_step.setdefault(e.step, []).append(e)
+
+    def tile(step):
+        """The tile a plain 'rect' step draws, or None (a rect one pixel
+        thin is a line, not a tile)."""
+        drawn = by_step.get(step, [])
+        if steps[step][0] != 'rect' or len(drawn) != 1 or drawn[0].kind not in ('frame', 'tile'):
+            return None
+        e = drawn[0]
+        return e if min(e.box[2] - e.box[0], e.box[3] - e.box[1]) >= 1 else None
+
+    def size(e):
+        return e.box[2] - e.box[0], e.box[3] - e.box[1]
+
+    step = 1
+    while step < len(steps):
+        first = tile(step)
+        framed = any(e.kind == 'frame' for e in by_step.get(step - 1, []))
+        if first is None or not framed:
+            step += 1
             continue
-        if run and frame_step is not None and run[0].step == frame_step + 1:
-            grids[('run', run[0].step)] = run
-        run, size = ([e], s) if is_tile else ([], None)
-        if e is not None and not is_tile:
-            frame_step = e.step if e.kind == 'frame' else None
-        elif is_tile:
-            frame_step = frame_step if run[0] is e else None
+        # Equal tiles one after the other, the labels on them between.
+        run, at = [first], step + 1
+        while at < len(steps):
+            if steps[at][0] == 'label':
+                at += 1
+                continue
+            t = tile(at)
+            if t is None or size(t) != size(first) or t.kind != first.kind:
+                break
+            run.append(t)
+            at += 1
+        if len(run) >= 2:
+            grids[('run', step)] = run
+        step = at
     found = []
     frames = [e for e in els if e.kind == 'frame' and e.fill]
     for cells in grids.values():
@@ -295,7 +317,13 @@ def _margin(els, steps, margin):
             continue
         _, fb, f = min(around, key=lambda t: t[0])
         left, top, right, bottom = x0 - fb[0], y0 - fb[1], fb[2] - x1, fb[3] - y1
-        if min(left, top, right, bottom) < 1 or abs(left - right) > 1 or abs(top - bottom) > 1:
+        # Evenly along each way the grid fills its frame (more than half of
+        # it): a column of form fields at the top of a sheet fills it across
+        # only.
+        across = x1 - x0 > (fb[2] - fb[0]) / 2
+        down = y1 - y0 > (fb[3] - fb[1]) / 2
+        if min(left, top, right, bottom) < 1 or (across and abs(left - right) > 1) or \
+                (down and abs(top - bottom) > 1):
             found.append(f'margin: the grid at {_where((x0, y0, x1, y1), margin)} in {f.name} at '
                          f'{_where(f.box, margin)} keeps {left}, {right} pixels left and right, '
                          f'{top}, {bottom} top and bottom')

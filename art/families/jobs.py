@@ -13,6 +13,10 @@ FORM_TEXT = []
 SLIDE = ('sheet', 'L', {'lines': False})
 TITLE = ('rect', 4, 10, 22, 3, 'black')
 
+# A presentation screen on its stand, clear of the on/off badge below it.
+SCREEN = ('rect', 2, 3, 26, 16, 'white', 'black')
+STAND = ('path', [(15, 19), (15, 28), (17, 28), (11, 28)], 'black', 2)
+
 # The master copy: a gold star over two lines of text, the lines kept clear
 # of the star and of the on/off badge.
 MASTER = [('sheet', 'P', {'lines': False}), ('star', 16, 11, 6), ('rect', 12, 20, 7, 1, 'silver'),
@@ -33,10 +37,9 @@ ICONS = {
     512: ("slide printing on: a presentation slide with a chart", [SLIDE, ('path', [(6, 22), (18, 22)], 'grey', 1), TITLE,
           ('rect', 6, 17, 3, 4, 'magenta'), ('rect', 11, 16, 3, 5, 'cyan'), ('rect', 16, 14, 3, 7, 'purple'), ON]),
     522: ("presentation mode off: a screen on its stand",
-          [('join', 'line', 'frame'), ('rect', 3, 3, 26, 17, 'white', 'black'), ('path', [(16, 20), (16, 28), (22, 28), (10, 28)], 'black', 2), OFF]),
+          [('join', 'line', 'frame'), SCREEN, STAND, OFF]),
     523: ("presentation mode on: a screen on its stand showing a chart",
-          [('join', 'line', 'frame'), ('rect', 3, 3, 26, 17, 'white', 'black'), ('rect', 7, 11, 3, 6, 'magenta'), ('rect', 12, 8, 3, 9, 'purple'),
-           ('path', [(16, 20), (16, 28), (22, 28), (10, 28)], 'black', 2), ON]),
+          [('join', 'line', 'frame'), SCREEN, ('rect', 6, 11, 3, 6, 'magenta'), ('rect', 11, 8, 3, 9, 'purple'), STAND, ON]),
     661: ("process and print off: the job goes down into the printer", RIP + [OFF]),
     662: ("process and print on: the job goes down into the printer", RIP + [ON]),
     663: ("master copy on: a master sheet with a gold star", MASTER + [ON]),

@@ -4,8 +4,10 @@ from families.common import OFF
 
 
 def cover(front, back):
-    steps = [('rect', 12, 6, 14, 20, 'special' if back else 'white', 'black'),
-             ('rect', 9, 8, 14, 20, 'white', 'black'), ('rect', 6, 10, 14, 20, 'special' if front else 'white', 'black')]
+    """Three sheets fanned back to front up and to the left, the covers
+    yellow; they leave the lower right free for the on/off badge."""
+    steps = [('rect', 9, 2, 13, 17, 'special' if back else 'white', 'black'),
+             ('rect', 6, 4, 13, 17, 'white', 'black'), ('rect', 3, 6, 13, 17, 'special' if front else 'white', 'black')]
     return steps
 
 
@@ -57,8 +59,8 @@ ICONS = {
           ('rect', 10 + 7 * (i % 2), 5 + 5 * (i // 2), 6, 4, 'white', 'black') for i in range(8)]),
     470: ("paper type: envelope", [('join', 'line', 'frame'), ('rect', 3, 8, 26, 16, 'white', 'black'), ('path', [(3, 8), (16, 17), (28, 8)], 'black', 1)]),
     471: ("paper type: letterhead: a printed heading, a black logo and a rule, above the text",
-          [('sheet', 'P', {'lines': False}), ('rect', 10, 4, 4, 4, 'black'), ('rect', 15, 4, 7, 1, 'grey'),
-           ('rect', 15, 6, 5, 1, 'grey'), ('rect', 10, 9, 13, 1, 'black')] +
+          [('sheet', 'P', {'lines': False}), ('rect', 15, 4, 7, 1, 'grey'), ('rect', 15, 6, 5, 1, 'grey'),
+           ('rect', 10, 4, 4, 4, 'black'), ('rect', 10, 9, 13, 1, 'black')] +
           [('rect', 12, y, 9, 1, 'silver') for y in range(12, 24, 3)]),
     472: ("paper type: recycled paper: a grey sheet going round a circle arrow, back into use",
           [('sheet', 'P', {'fill': 'silver', 'lines': False}), ('curve', 16, 14, 5, 240, 520, 'ink')]),

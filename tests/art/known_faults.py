@@ -5,10 +5,10 @@ breaks a rule, and on any listed here that no longer does, so that this
 list only ever shrinks. Remove an entry as soon as its picture passes."""
 
 KNOWN_FAULTS = {
-    'apart': {478, 489, 496, 521, 522, 523, 636, 637},
-    'whole': {478},
+    'apart': {489},
+    'whole': set(),
     'closed': set(),
-    'margin': {471},
+    'margin': set(),
     'arrow': set(),
     'move': set(),
     'edge': set(),

@@ -400,7 +400,9 @@ TEST(PictureIcons, NoTwoGroupsShowTheSamePicture) {
     std::ranges::set_difference(alike, kStillAlike, std::inserter(unknown, unknown.end()));
     std::ranges::set_difference(kStillAlike, alike, std::inserter(stale, stale.end()));
     for (const auto& [a, b] : unknown) ADD_FAILURE() << "group icons " << a << " and " << b << " are the same picture";
-    for (const auto& [a, b] : stale) ADD_FAILURE() << "group icons " << a << " and " << b << " differ now: take them off kStillAlike";
+    for (const auto& [a, b] : stale) {
+        ADD_FAILURE() << "group icons " << a << " and " << b << " differ now: take them off kStillAlike";
+    }
 }
 
 }  // namespace
