@@ -10,6 +10,7 @@ from canvas import Canvas
 from lettering import MAKER, PRODUCT, SHORT_LOGO, letter
 from palette import (BLACK, BLUE, CYAN, GREEN, GREY, LIME, MAGENTA, MAROON, NAVY,
                      RED, SILVER, TEAL, WHITE, YELLOW)
+from picture_language import INK, MOVE, ON
 from scene import draw
 
 INDIGO = (0x2B, 0x1B, 0x6B)
@@ -108,19 +109,21 @@ def banner(ink, bg, name_only=False, two_colour=False):
     return paint
 
 
-def logo(ink, bg):
+def logo(ink, bg, keyed=False):
+    """The short logo; on a key colour that the host masks it is lettered
+    crisp, so that no pixel blends into the key."""
     def paint(w, h):
         img = Image.new('RGB', (w, h), bg)
         letter(img, SHORT_LOGO if w < 60 else SHORT_LOGO + ' ' + MAKER.split()[1], (w // 2, h // 2),
-               h * 2 // 3, ink, anchor='mm')
+               h * 2 // 3, ink, smooth=not keyed, anchor='mm')
         return img
     return paint
 
 
 def arrows_button(state, inward):
-    """16 x 16: two blue bars with black arrow heads pointing in towards them
-    or out. The glyph keeps a pixel of face clear of the bevel on every side,
-    pressed or not."""
+    """16 x 16: two black bars with blue arrow heads (movement) pointing in
+    towards them or out. The glyph keeps a pixel of face clear of the bevel
+    on every side, pressed or not."""
     def paint(w, h):
         c = canvas(w, h, SILVER)
         bevel(c, 0, 0, w, h, state == 'pressed')
@@ -138,7 +141,7 @@ def arrows_button(state, inward):
         if state == 'disabled':
             glyph(0, GREY, GREY)
         else:
-            glyph(1 if state == 'pressed' else 0, BLUE, BLACK)
+            glyph(1 if state == 'pressed' else 0, BLACK, MOVE)
         return image(c)
     return paint
 
@@ -218,7 +221,8 @@ def blue_button(pressed, glyph):
 def sample_page(full):
     """59 x 67: logo, text lines, a flower drawing and a portrait photograph,
     each in its own place on the page; `full` names the part in full colour
-    (all of them when it is 'all'), the rest is faded."""
+    (all of them when it is 'all'), the rest is faded. The page and its
+    shadow lie on the silver of the dialog, like the other previews."""
     def paint(w, h):
         layers = {}
         for part in ('logo', 'text', 'drawing', 'photo'):
@@ -247,7 +251,7 @@ def sample_page(full):
         for part, layer in layers.items():
             shown = layer if full in (part, 'all') else Image.blend(layer, white, 0.7)
             page = ImageChops.multiply(page, shown)
-        out = Image.new('RGB', (w, h), MAGENTA)
+        out = Image.new('RGB', (w, h), SILVER)
         # the shadow at right and bottom, the page above it
         out.paste(Image.new('RGB', (w - 4, 4), GREY), (4, h - 4))
         out.paste(Image.new('RGB', (4, h - 4), GREY), (w - 4, 4))
@@ -275,51 +279,52 @@ def pixel_art(c, x, y, rows, rgb, unit=1):
 
 
 def checklist_button(pressed):
-    """42 x 22: two check boxes, the first ticked in red, each with a line
-    of text beside it. Pressed, the same glyph sits one pixel down and right;
-    both states keep to the seven colours of 418's table."""
+    """42 x 22: two check boxes, the first ticked in green (on), each with
+    a grey line of text beside it. Pressed, the same glyph sits one pixel
+    down and right; both states keep to the seven colours of 418's table."""
     def paint(w, h):
         c = canvas(w, h, SILVER)
         bevel(c, 0, 0, w, h, pressed)
         d = 1 if pressed else 0
         for y in (3, 12):
             c.box(10 + d, y + d, 7, 7, WHITE, BLACK)
-            c.fill_rect(19 + d, y + 2 + d, 12, 2, NAVY)
-        pixel_art(c, 11 + d, 4 + d, TICK, RED)
+            c.fill_rect(19 + d, y + 2 + d, 12, 2, GREY)
+        pixel_art(c, 11 + d, 4 + d, TICK, ON)
         return image(c)
     return paint
 
 
 # The colours of the checklist glyph on its bevel; the last entry is spare,
 # for the table keeps its seven entries.
-BUTTON_418_COLOURS = [SILVER, WHITE, GREY, BLACK, NAVY, RED, BLUE]
+BUTTON_418_COLOURS = [SILVER, WHITE, GREY, BLACK, ON, NAVY, BLUE]
 
 
 def diskette_button(pressed):
-    """42 x 22: a green arrow curving up and right into a diskette."""
+    """42 x 22: a blue arrow (movement) curving up and right into a black
+    diskette."""
     def paint(w, h):
         c = canvas(w, h, SILVER, smooth=True)
         bevel(c, 0, 0, w, h, pressed)
         d = 1 if pressed else 0
-        # The diskette: a navy body, a metal shutter at the top with its
+        # The diskette: a black body, a metal shutter at the top with its
         # window, a white label towards the bottom.
-        c.box(22 + d, 5 + d, 12, 12, NAVY, BLACK)
+        c.box(22 + d, 5 + d, 12, 12, BLACK, BLACK)
         c.fill_rect(25 + d, 6 + d, 6, 4, SILVER)
-        c.fill_rect(28 + d, 7 + d, 2, 2, NAVY)
+        c.fill_rect(28 + d, 7 + d, 2, 2, BLACK)
         c.fill_rect(24 + d, 12 + d, 8, 4, WHITE)
         # The arrow: a quarter circle rising from the lower left, its head
         # pointing right at the diskette with a pixel clear of it.
-        c.arc(19 + d, 17 + d, 7, math.pi, 1.5 * math.pi, GREEN, 2)
-        c.fill_rect(11 + d, 17 + d, 2, 1, GREEN)
-        head(c, 20 + d, 9 + d, 'right', GREEN)
-        head(c, 20 + d, 10 + d, 'right', GREEN)
+        c.arc(19 + d, 17 + d, 7, math.pi, 1.5 * math.pi, MOVE, 2)
+        c.fill_rect(11 + d, 17 + d, 2, 1, MOVE)
+        head(c, 20 + d, 9 + d, 'right', MOVE)
+        head(c, 20 + d, 10 + d, 'right', MOVE)
         return image(c)
     return paint
 
 
 def small_logo(w, h):
     img = Image.new('RGB', (w, h), LIME)
-    letter(img, SHORT_LOGO, (w // 2, h // 2), 15, DARK_BLUE, anchor='mm')
+    letter(img, SHORT_LOGO, (w // 2, h // 2), 15, DARK_BLUE, smooth=False, anchor='mm')
     return img
 
 
@@ -341,9 +346,30 @@ def printer_box(unit):
     return paint
 
 
+def on_key(c, key):
+    """A canvas drawn on nothing, set on the key colour that the host masks:
+    a pixel the picture covers at least half is the picture's, its
+    smoothing blended toward white paper, never toward the key; every other
+    pixel is the key."""
+    c.surface.flush()
+    data = bytes(c.surface.get_data())
+    stride = c.surface.get_stride()
+    pixels = []
+    for y in range(c.height):
+        for x in range(c.size):
+            b, g, r, a = data[y * stride + 4 * x: y * stride + 4 * x + 4]
+            pixels.append(tuple(v + 255 - a for v in (r, g, b)) if a >= 128 else key)
+    img = Image.new('RGB', (c.size, c.height))
+    img.putdata(pixels)
+    return img
+
+
 def flower_document(state):
+    """32 x 32 on the green key: a document showing a flower (with a
+    magnifying glass over it, or all in grey); its smoothed edges blend
+    toward the paper, never into the key."""
     def paint(w, h):
-        c = canvas(w, h, LIME, smooth=True)
+        c = Canvas(w, smooth=True, grid=w, height=h)
         # Outlines on pixel centres, so that they are one sharp pixel wide.
         c.polygon([(5.5, 2.5), (20.5, 2.5), (26.5, 8.5), (26.5, 30.5), (5.5, 30.5)], WHITE, BLACK)
         c.polygon([(20.5, 2.5), (20.5, 8.5), (26.5, 8.5)], SILVER, BLACK)
@@ -352,9 +378,9 @@ def flower_document(state):
             c.disc(15 + 4 * math.cos(math.radians(a)), 15 + 4 * math.sin(math.radians(a)), 2.5, RED)
         c.disc(15, 15, 2, YELLOW)
         if state == 'zoom':
-            c.line([(21, 21), (27, 27)], MAROON, 3)
+            c.line([(21, 21), (27, 27)], GREY, 3)
             c.disc(18, 18, 6, CYAN, BLACK)
-        img = image(c)
+        img = on_key(c, LIME)
         if state == 'grey':
             grey = img.convert('L').convert('RGB')
             pixels = [(g if p != LIME else LIME) for p, g in zip(img.getdata(), grey.getdata())]
@@ -372,18 +398,19 @@ def solid(rgb):
 def computer_printer(w, h):
     c = canvas(w, h, MAGENTA)
     c.box(1, 3, 14, 11, SILVER, BLACK)
-    c.box(3, 5, 10, 7, NAVY, BLACK)
+    c.box(3, 5, 10, 7, CYAN, BLACK)
     c.box(3, 15, 10, 4, SILVER, BLACK)
     c.box(37, 2, 8, 6, WHITE, BLACK)
     c.box(33, 7, 16, 10, SILVER, BLACK)
     c.fill_rect(35, 13, 12, 1, GREY)
-    # One arrow each way, each a two-pixel shaft and a solid head.
+    # One arrow each way, each a two-pixel shaft and a solid head, both blue:
+    # both are movement, and their heads tell the ways apart.
     c.fill_rect(18, 8, 8, 2, BLUE)
     head(c, 29, 8, 'right', BLUE, depth=4)
     head(c, 29, 9, 'right', BLUE, depth=4)
-    c.fill_rect(23, 15, 8, 2, RED)
-    head(c, 19, 15, 'left', RED, depth=4)
-    head(c, 19, 16, 'left', RED, depth=4)
+    c.fill_rect(23, 15, 8, 2, MOVE)
+    head(c, 19, 15, 'left', MOVE, depth=4)
+    head(c, 19, 16, 'left', MOVE, depth=4)
     return image(c)
 
 
@@ -396,21 +423,9 @@ def icon_scene(scene, bg):
         c.fill_rect(0, 0, 32, 32 * h / w, bg)
         draw(c, scene)
         return image(c)
-    return paint
-
-
-def tray_glyph(mark):
-    """32 x 32: the printer over its tray, the tray's digit or letter on its
-    front (M five pixels wide, so that it reads as one)."""
-    def paint(w, h):
-        c = Canvas(w, smooth=True, grid=32, height=h)
-        c.fill_rect(0, 0, 32, 32, SILVER)
-        draw(c, TRAY)
-        if mark == 'M':
-            pixel_art(c, 14, 21, MANUAL, NAVY)
-        else:
-            c.text(mark, 15, 21, NAVY)
-        return image(c)
+    # What the pixel checks hold to the icons' rules: the scene, and the size
+    # it is drawn at (the bitmap's width).
+    paint.scene = scene
     return paint
 
 
@@ -439,6 +454,8 @@ def face(glyph_scene, state):
         d = 1 if state == 'pressed' else 0
         img.paste(g, (2 + d, 2 + d), g)
         return img
+    paint.scene = {20: glyph_scene}
+    paint.scene_size = 20
     return paint
 
 
@@ -477,35 +494,109 @@ def spin_button(up):
     return paint
 
 
-# The orientation sheets on a 16-pixel design grid, so that at 16 and at 48
-# pixels every edge falls on a pixel: a tall sheet and a wide one, each with
-# an upright letter A (or one turned half round) at its centre.
-ORIENTATION_SHEETS = {'P': (4, 1, 9, 14), 'L': (1, 4, 14, 9)}
-LETTER_A = ('.#.', '#.#', '###', '#.#', '#.#')
+# The orientation sheets: a tall sheet and a wide one, each with an upright
+# letter A (or one turned half round) at its centre, drawn for each size: at
+# 16 pixels on a 16-pixel grid with a 3 x 5 letter, at 48 on a 48-pixel grid
+# with a bold letter of 3-pixel strokes.
+ORIENTATION_SHEETS = {16: {'P': (4, 1, 9, 14), 'L': (1, 4, 14, 9)},
+                      48: {'P': (11, 2, 26, 44), 'L': (2, 11, 44, 26)}}
+LETTER_A = {
+    16: ('.#.', '#.#', '###', '#.#', '#.#'),
+    48: ('.....###.....',
+         '.....###.....',
+         '....#####....',
+         '....#####....',
+         '....##.##....',
+         '...###.###...',
+         '...###.###...',
+         '...##...##...',
+         '..###...###..',
+         '..###...###..',
+         '..#########..',
+         '.###########.',
+         '.###.....###.',
+         '.###.....###.',
+         '###.......###',
+         '###.......###',
+         '###.......###',
+         '###.......###'),
+}
 
 
 def orientation_preview(frame, rotated):
     def paint(w, h):
-        c = Canvas(w, smooth=False, grid=16, height=h)
-        c.fill_rect(0, 0, 16, 16, SILVER)
-        x, y, fw, fh = ORIENTATION_SHEETS[frame]
+        c = Canvas(w, smooth=False, grid=w, height=h)
+        c.fill_rect(0, 0, w, h, SILVER)
+        x, y, fw, fh = ORIENTATION_SHEETS[w][frame]
         c.box(x, y, fw, fh, WHITE, BLACK)
-        rows = [row[::-1] for row in reversed(LETTER_A)] if rotated else LETTER_A
-        # One pixel a cell when small, four at 48 pixels.
-        cell = 1 if w < 32 else 4
-        unit = cell * 16 / w
-        pixel_art(c, x + (fw - 3 * unit) / 2, y + (fh - 5 * unit) / 2, rows, NAVY, unit)
+        letter_rows = LETTER_A[w]
+        rows = [row[::-1] for row in reversed(letter_rows)] if rotated else letter_rows
+        lw, lh = len(rows[0]), len(rows)
+        pixel_art(c, x + (fw - lw) // 2, y + (fh - lh) // 2, rows, INK)
         return image(c)
     return paint
 
 
+# The one-sided preview, drawn for its 64 pixels: a portrait sheet with a
+# bold digit 1 of 3-pixel strokes at its centre.
+ONE_SIDED = ('....####...',
+             '...#####...',
+             '..######...',
+             '.###.###...',
+             '###..###...',
+             '##...###...',
+             '.....###...',
+             '.....###...',
+             '.....###...',
+             '.....###...',
+             '.....###...',
+             '.....###...',
+             '.....###...',
+             '.....###...',
+             '.....###...',
+             '.....###...',
+             '..#########',
+             '..#########')
 
-# A paper source: the printer and, under it, its tray, the paper's edge showing
-# at the tray's top and the tray's mark on its front with a pixel of the front
-# clear around it.
-TRAY = [('printer', 3, 3, 26, 15, False), ('rect', 5, 17, 22, 11, 'silver', 'black'),
-        ('rect', 7, 18, 18, 2, 'white')]
-MANUAL = ('#...#', '##.##', '#.#.#', '#...#', '#...#')
+
+def one_sided_preview(w, h):
+    c = Canvas(w, smooth=False, grid=w, height=h)
+    c.fill_rect(0, 0, w, h, SILVER)
+    x, y, fw, fh = 16, 4, 33, 56
+    c.box(x, y, fw, fh, WHITE, BLACK)
+    pixel_art(c, x + (fw - len(ONE_SIDED[0])) // 2, y + (fh - len(ONE_SIDED)) // 2, ONE_SIDED, INK)
+    return image(c)
+
+
+# The paper sources, as pictures: the printer (the same in every glyph)
+# and, under it with a pixel of the ground between, what feeds it: a tray
+# with its number on a white plate, a sheet pushed up by hand, an envelope,
+# a stack of drawers with an arrow picking one, a deep tray holding a tall
+# stack. Trays are told apart by their shape and a digit, never by a letter.
+SOURCE_PRINTER = ('printer', 3, 2, 26, 14, False)
+
+
+def numbered_tray(digit):
+    return [SOURCE_PRINTER, ('rect', 5, 17, 22, 13, 'silver', 'black'), ('rect', 12, 19, 7, 9, 'white', 'black'),
+            ('label', digit, 14, 21)]
+
+
+PAPER_SOURCES = {
+    'tray 1': numbered_tray('1'),
+    'tray 2': numbered_tray('2'),
+    'tray 3': numbered_tray('3'),
+    'manual feed': [SOURCE_PRINTER, ('rect', 12, 18, 14, 12, 'white', 'black'),
+                    ('rect', 15, 21, 8, 1, 'silver'), ('rect', 15, 24, 8, 1, 'silver'),
+                    ('arrow', [(7, 31), (7, 18)], 'move', 2)],
+    'envelope feeder': [SOURCE_PRINTER, ('join', 'line', 'frame'), ('rect', 6, 18, 20, 12, 'white', 'black'),
+                        ('path', [(7, 19), (16, 25), (25, 19)], 'black', 1)],
+    'automatic tray selection': [('printer', 3, 1, 26, 12, False)] + [
+        ('rect', 3, y, 18, 5, 'silver', 'black') for y in (15, 21, 27)] + [
+        ('rect', 5, y + 2, 14, 1, 'white') for y in (15, 21, 27)] + [('arrow', [(31, 23), (22, 23)], 'move', 2)],
+    'large-capacity tray': [SOURCE_PRINTER, ('rect', 4, 17, 24, 15, 'silver', 'black'),
+                            ('rect', 7, 19, 18, 11, 'white', 'black')] + [
+        ('rect', 9, y, 14, 1, 'grey') for y in (21, 23, 25, 27)],
+}
 # The toolbar glyphs, drawn on their own 20-pixel grid so that every edge
 # falls on a pixel of the button.
 def sheet_glyph(left=8):
@@ -516,13 +607,20 @@ def sheet_glyph(left=8):
 
 GLYPHS = {
     'sheet': sheet_glyph(),
-    'printer': [('rect', 6, 3, 8, 7, 'white', 'black'), ('rect', 8, 5, 4, 1, 'silver'),
+    # The light along the printer's top is part of its body.
+    'printer': [('join', 'tile', 'frame'), ('rect', 6, 3, 8, 7, 'white', 'black'), ('rect', 8, 5, 4, 1, 'silver'),
                 ('rect', 1, 8, 18, 10, 'silver', 'black'), ('rect', 2, 9, 16, 1, 'white'),
                 ('rect', 14, 11, 2, 2, 'lime'), ('rect', 4, 14, 12, 2, 'grey')],
-    'staple': sheet_glyph() + [('rect', 6 + i, 3 + i, 3, 1, 'navy') for i in range(3)],
+    # A slanted staple, a stair of three runs drawn as one shape.
+    'staple': sheet_glyph() + [('poly', [(6, 3), (9, 3), (9, 4), (10, 4), (10, 5), (11, 5), (11, 6), (8, 6), (8, 5),
+                                         (7, 5), (7, 4), (6, 4)], 'staple')],
     'punch': sheet_glyph(9) + [('rect', 6, y, 2, 2, 'black') for y in (4, 9, 14)],
-    'fold': [('rect', 15 - 2 * i, 3 + i, 3, 2, 'navy') for i in range(7)] + [
-        ('rect', 3 + 2 * i, 10 + i, 3, 2, 'navy') for i in range(7)],
+    # A sheet folded down its middle: the near half white with text lines,
+    # the far half turned back (its silver back showing), the teal dashed
+    # fold between them.
+    'fold': [('rect', 2, 1, 8, 18, 'white', 'black'), ('rect', 9, 1, 9, 18, 'silver', 'black'),
+             ('path', [(9, 2), (9, 17)], 'fold', 1, [2, 1])] + [
+        ('rect', 4, y, 4, 1, 'silver') for y in (5, 8, 11, 14)],
 }
 STATES = ('normal', 'pressed', 'disabled', 'hot')
 
@@ -543,9 +641,9 @@ def _build():
     add(395, 338, 74, 8, "banner: the maker's name and a product word in dark indigo on silver",
         banner(INDIGO, SILVER))
     for ident, state in ((396, 'pressed'), (397, 'disabled'), (398, 'normal')):
-        add(ident, 16, 16, 8, f"silver button, two blue bars with black arrows pointing in towards them, {state}",
+        add(ident, 16, 16, 8, f"silver button, two black bars with blue arrow heads pointing in towards them, {state}",
             arrows_button(state, True))
-    add(399, 149, 33, 8, "the maker's short logo in dark blue on green", logo(DARK_BLUE, LIME))
+    add(399, 149, 33, 8, "the maker's short logo in dark blue on green", logo(DARK_BLUE, LIME, keyed=True))
     for ident, state in ((400, 'pressed'), (401, 'disabled'), (402, 'normal')):
         add(ident, 16, 16, 8, f"the same button with the arrows pointing out, away from the bars, {state}",
             arrows_button(state, False))
@@ -564,31 +662,35 @@ def _build():
     for ident, part in ((413, 'text'), (414, 'drawing'), (415, 'photo'), (416, 'logo')):
         add(ident, 59, 67, 24, f"a sample page with a shadow, its {part} in full colour and the rest faded",
             sample_page(part))
-    add(417, 42, 22, 8, "silver button with a checklist glyph, raised", checklist_button(False))
+    add(417, 42, 22, 8, "silver button with a checklist glyph, the first box ticked in green, raised", checklist_button(False))
     add(418, 42, 22, 4, "the checklist button, pressed", checklist_button(True), table=7,
         palette=BUTTON_418_COLOURS)
-    add(419, 42, 22, 8, "silver button with a curved arrow leading into a diskette, raised", diskette_button(False))
+    add(419, 42, 22, 8, "silver button with a blue curved arrow leading into a diskette, raised", diskette_button(False))
     add(420, 42, 22, 8, "the diskette button, pressed", diskette_button(True))
     add(486, 29, 25, 8, "a small logo on green", small_logo)
     add(534, 29, 20, 4, "a printer with a sheet in its output and a box cabled to it at its left, on magenta",
         printer_box(False))
     add(535, 32, 23, 4, "the printer and box of 534 with a further unit beneath the printer, on magenta",
         printer_box(True))
-    add(539, 32, 32, 24, "a document showing a flower, on green, with a magnifying glass over it",
+    add(539, 32, 32, 24, "a document showing a flower, on green, with a grey-handled magnifying glass over it",
         flower_document('zoom'))
     add(540, 32, 32, 24, "the flower document, all in grey", flower_document('grey'))
     add(541, 32, 32, 24, "the flower document, plain", flower_document('plain'))
     add(542, 3, 1, 24, "three black pixels", solid(BLACK))
-    add(562, 51, 22, 4, "a computer and a printer with an arrow each way between them, on magenta",
+    add(562, 51, 22, 4, "a computer and a printer with a blue arrow each way between them, on magenta",
         computer_printer)
     add(584, 613, 372, 8, "the circuit-board picture of 403 without the name", circuit_board(False))
 
     add(585, 613, 372, 8, "the circuit-board picture, tinted blue, without the name",
         circuit_board(False, tint=(0x90, 0xA8, 0xE0)))
-    for ident, (shows, digit) in zip(range(613, 620), (
-            ("tray 1", '1'), ("tray 2", '2'), ("tray 3", '3'), ("manual feed", 'M'), ("envelope feeder", 'E'),
-            ("automatic tray selection", 'A'), ("large-capacity tray", 'L'))):
-        add(ident, 32, 32, 8, f"paper source glyph: {shows}", tray_glyph(digit))
+    for ident, (source, shows) in zip(range(613, 620), (
+            ('tray 1', "the printer over a tray numbered 1"), ('tray 2', "the printer over a tray numbered 2"),
+            ('tray 3', "the printer over a tray numbered 3"),
+            ('manual feed', "a sheet pushed up into the printer by hand, a blue arrow beside it"),
+            ('envelope feeder', "an envelope under the printer"),
+            ('automatic tray selection', "three drawers under the printer, a blue arrow picking one"),
+            ('large-capacity tray', "a deep tray under the printer holding a tall stack"))):
+        add(ident, 32, 32, 8, f"paper source glyph, {source}: {shows}", icon_scene(PAPER_SOURCES[source], SILVER))
     add(631, 59, 67, 24, "a sample page with a shadow, all of it in full colour", sample_page('all'))
     add(706, 16, 16, 8, "spin button: arrow up", spin_button(True))
     add(707, 16, 16, 8, "spin button: arrow down", spin_button(False))
@@ -599,9 +701,11 @@ def _build():
     for ident, (shows, scene) in zip(range(893, 897), (
             ("face-up output", [('tray',), ('stack', 6, 14, 20, 10, 3)]),
             ("face-down output", [('tray',), ('stack', 6, 14, 20, 10, 3, 'silver')]),
-            ("stapled output", [('sheet', 'P'), ('corner_staple', 'P', 'tl')]),
-            ("booklet output", [('rect', 2, 6, 14, 20, 'white', 'black'), ('rect', 16, 6, 14, 20, 'white', 'black')]))):
-        add(ident, 32, 32, 8, f"output glyph: {shows}", icon_scene(scene, WHITE))
+            ("stapled output", [('sheet', 'P', {'lines': False}), ('corner_staple', 'P', 'tl')] + [
+                ('rect', 12, y, 9, 1, 'silver') for y in (11, 14, 17, 20, 23)]),
+            ("booklet output, open at its fold", [('rect', 2, 6, 28, 20, 'white', 'black'),
+                                                  ('dashed', [(16, 7), (16, 24)])]))):
+        add(ident, 32, 32, 8, f"output glyph: {shows}", icon_scene(scene, SILVER))
     add(922, 149, 33, 8, "the maker's short logo in white on dark blue", logo(WHITE, DARK_BLUE))
     add(976, 32, 32, 8, "a colour wheel on silver", wheel)
     add(980, 32, 32, 8, "a grey ramp from black to white", grey_ramp)
@@ -610,13 +714,12 @@ def _build():
         for k, state in enumerate(STATES):
             add(start + k, 24, 24, 8, f"toolbar button, {glyph} glyph, {state}", face(GLYPHS[glyph], state))
     for k, state in enumerate(STATES[:2]):
-        add(1254 + k, 24, 24, 8, f"toolbar button, fold glyph, {state}", face(GLYPHS['fold'], state))
+        add(1254 + k, 24, 24, 8, f"toolbar button, fold glyph (a sheet folded down its middle), {state}", face(GLYPHS['fold'], state))
     for ident, (shows, frame, rotated) in zip(range(1234, 1238), (
             ("portrait", 'P', False), ("landscape", 'L', False), ("rotated portrait", 'P', True),
             ("rotated landscape", 'L', True))):
-        add(ident, 48, 48, 8, f"orientation preview: {shows}", orientation_preview(frame, rotated))
-    add(1256, 64, 64, 8, "preview of one-sided printing", icon_scene(
-        [('sheet', 'P', {'lines': False}), ('side_number', 'P', '1')], SILVER))
+        add(ident, 48, 48, 8, f"orientation preview: {shows}, drawn for its 48 pixels", orientation_preview(frame, rotated))
+    add(1256, 64, 64, 8, "preview of one-sided printing: a sheet with a bold 1", one_sided_preview)
     add(1257, 64, 64, 8, "preview of two-sided printing", icon_scene([('binding', 'P', 'left')], SILVER))
     return b
 
@@ -627,4 +730,46 @@ BITMAPS = _build()
 # Every other two bitmaps must differ in their pixels (a test of the DLL holds
 # the pictures to this).
 SAME_PICTURES = {
+}
+
+# Families of bitmaps by what they are: the ground each member sits on, how
+# many pixels in from the edge the ground shows (a bevelled button's face
+# lies inside its bevel), whether the host masks that ground as a key colour,
+# and the members. Every member shows the family's ground; on a keyed ground
+# the key colour appears only as the ground, and no pixel blends into it.
+GROUNDS = {
+    'sheet glyphs': (SILVER, 0, False, (390, 391)),
+    'sheet glyphs for masking': (MAGENTA, 0, True, (392, 393)),
+    'emblem': (SILVER, 0, False, (394,)),
+    'bevelled buttons': (SILVER, 2, False, (396, 397, 398, 400, 401, 402, 417, 418, 419, 420, 706, 707)),
+    'banners': (SILVER, 0, False, (395,)),
+    'two-colour banners': (WHITE, 0, False, (411, 412)),
+    'logos on the key': (LIME, 0, True, (399, 486)),
+    'reversed logo': (DARK_BLUE, 0, False, (922,)),
+    'dark-blue buttons': (BUTTON_BLUE, 2, False, (405, 406, 407, 408)),
+    'sample pages': (SILVER, 0, False, (413, 414, 415, 416, 631)),
+    'devices for masking': (MAGENTA, 0, True, (534, 535, 562)),
+    'documents for masking': (LIME, 0, True, (539, 540, 541)),
+    'paper path glyphs': (SILVER, 0, False, tuple(range(613, 620)) + (893, 894, 895, 896)),
+    'orientation': (SILVER, 0, False, (810, 811, 812, 813, 1234, 1235, 1236, 1237)),
+    'previews': (SILVER, 0, False, (1256, 1257)),
+    'toolbar buttons': (SILVER, 1, False, tuple(range(1222, 1226)) + tuple(range(1230, 1234)) +
+                        tuple(range(1238, 1242)) + tuple(range(1246, 1250)) + (1254, 1255)),
+    'colour wheel': (SILVER, 0, False, (976,)),
+}
+# Bitmaps that are all picture, edge to edge, with no ground of their own.
+EDGE_TO_EDGE = (403, 404, 409, 542, 584, 585, 980)
+
+# Bitmaps whose subject has colours of its own (the maker's emblem and logos,
+# printed sample content, a colour wheel): they may use the signal colours as
+# they are. Every other bitmap names the meanings its signal colours carry
+# (picture_language.py): a signal colour it shows means that, or nothing.
+SUBJECT_COLOURS = (394, 395, 399, 403, 411, 412, 413, 414, 415, 416, 486, 539, 540, 541, 584, 585, 631, 922,
+                   976, 980)
+SPEAKS = {
+    391: ('special',), 393: ('special',),
+    396: ('move',), 397: (), 398: ('move',), 400: ('move',), 401: (), 402: ('move',),
+    417: ('go',), 418: ('go',), 419: ('move',), 420: ('move',), 562: ('move',),
+    616: ('move',), 618: ('move',), 895: ('staple',),
+    896: ('fold',), 1238: ('staple',), 1239: ('staple',), 1241: ('staple',), 1254: ('fold',), 1255: ('fold',), 1257: ('bound',),
 }

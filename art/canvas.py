@@ -9,11 +9,15 @@ them and the palette can hold the blend. Below 8 bits every pixel is one
 solid colour of the standard table.
 
 A canvas can also record what it draws, for the pixel checks of the art
-tests: the pixels of every mark that a shape declares separate (a staple, a
-punch hole, one letter), the outlines of the boxes, and anything drawn past
-the image's edge into a margin around it."""
+tests (pixel_checks.py): every primitive with the pixels it covered, its
+colour, the scene step that drew it, whether it is the outline or the fill
+of a shape (a box, an outlined polygon or disc), and the marks it lies in:
+the elements that a shape declares (a staple, a hole, a letter, an arrow, a
+dot, a text line). A margin around the image catches what is drawn past
+its edge."""
 
 import contextlib
+import re
 
 import cairo
 
@@ -54,12 +58,29 @@ def _slanted(points, closed=True):
 
 
 class Mark:
-    """What a recording canvas saw of one declared mark."""
+    """A declared mark: what is drawn inside `Canvas.mark` is one element
+    of the picture (a staple, a hole, a letter, an arrow, a text line)."""
 
-    def __init__(self, name, surface, cr):
+    def __init__(self, name):
         self.name = name
-        self.surface = surface
-        self.cr = cr
+
+
+class Piece:
+    """What a recording canvas saw of one primitive: the pixels it covered
+    (device pixels of the image and its margin, at least half covered), its
+    colour, its part of a shape ('outline' and 'fill' of a box, an outlined
+    polygon or disc; 'solid' for anything else), the step of the scene and
+    the marks it was drawn in."""
+
+    __slots__ = ('order', 'step', 'step_name', 'marks', 'part', 'role', 'primitive', 'rgb', 'width',
+                 'pixels')
+
+    def __init__(self, **kw):
+        for k, v in kw.items():
+            setattr(self, k, v)
+
+
+_HALF_COVERED = re.compile(rb'[\x80-\xff]')
 
 
 class Canvas:
@@ -73,8 +94,15 @@ class Canvas:
         self.smooth = smooth
         self.surface, self.cr = self._new_layer()
         self.marks = []                # recorded marks, in drawing order
-        self.outlines = []             # recorded box outlines: (x, y, w, h, colour), device pixels
+        self.pieces = []               # recorded primitives, in drawing order
+        self.joins = set()             # element kinds the design lets touch: {(kind, kind)}
+        self.open_fills = False        # the design lets fills meet the background
         self._open_marks = []
+        self._step = (None, None)
+        self._parts = 0
+        self._part = None
+        if record:
+            self._scratch, self._scratch_cr = self._new_layer()
 
     def _new_layer(self):
         surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, self.size + 2 * self.margin,
@@ -84,19 +112,16 @@ class Canvas:
         cr.scale(self.size / self.grid, self.size / self.grid)
         return surface, cr
 
-    def _contexts(self):
-        return [self.cr] + [m.cr for m in self._open_marks]
-
-    # --- marks ----------------------------------------------------------
+    # --- what the design declares ---------------------------------------
     @contextlib.contextmanager
     def mark(self, name):
-        """Declares what is drawn inside as one mark that must stand apart
-        from the other marks and from the outlines. Only a recording canvas
-        keeps anything of it."""
+        """Declares what is drawn inside as one element that must stand
+        apart from the other elements: a staple, a punch hole, a letter, an
+        arrow, a dot, a text line. The first word of `name` is its kind."""
         if not self.record:
             yield
             return
-        m = Mark(name, *self._new_layer())
+        m = Mark(name)
         self._open_marks.append(m)
         try:
             yield
@@ -104,31 +129,75 @@ class Canvas:
             self._open_marks.remove(m)
             self.marks.append(m)
 
+    def begin_step(self, index, name):
+        """The scene step that draws from here on (scene.draw says)."""
+        self._step = (index, name)
+
+    def join(self, kind, other):
+        """The design lets elements of these two kinds touch in this picture."""
+        self.joins.add((kind, other))
+        self.joins.add((other, kind))
+
+    def leave_open(self):
+        """The design lets this picture's fills meet the background."""
+        self.open_fills = True
+
+    @contextlib.contextmanager
+    def _shape(self):
+        """The primitives inside draw the outline and fill of one shape."""
+        self._parts += 1
+        self._part = self._parts
+        try:
+            yield
+        finally:
+            self._part = None
+
     # --- primitives -----------------------------------------------------
-    def _paint(self, rgb, curved, draw):
-        """Runs `draw(cr)` on the picture and on every open mark, each
-        with the colour and antialiasing of this primitive."""
+    def _paint(self, rgb, curved, draw, role='solid', primitive='rect', width=None):
+        """Runs `draw(cr)` on the picture with the colour and antialiasing
+        of this primitive; a recording canvas also keeps what it covered."""
         aa = cairo.ANTIALIAS_DEFAULT if (self.smooth and curved) else cairo.ANTIALIAS_NONE
-        for cr in self._contexts():
+        contexts = [self.cr]
+        if self.record:
+            cr = self._scratch_cr
+            cr.save()
+            cr.set_operator(cairo.OPERATOR_CLEAR)
+            cr.paint()
+            cr.restore()
+            contexts.append(cr)
+        for cr in contexts:
             cr.set_antialias(aa)
             cr.set_source_rgb(rgb[0] / 255, rgb[1] / 255, rgb[2] / 255)
             draw(cr)
+        if self.record:
+            self._keep(rgb, role, primitive, width)
 
-    def fill_rect(self, x, y, w, h, rgb):
+    def _keep(self, rgb, role, primitive, width):
+        s = self._scratch
+        s.flush()
+        row = s.get_stride() // 4
+        alpha = bytes(s.get_data())[3::4]
+        pixels = frozenset((m.start() % row, m.start() // row) for m in _HALF_COVERED.finditer(alpha))
+        if not pixels:
+            return
+        self.pieces.append(Piece(order=len(self.pieces), step=self._step[0], step_name=self._step[1],
+                                 marks=tuple(self._open_marks), part=self._part,
+                                 role=role if self._part else 'solid', primitive=primitive,
+                                 rgb=tuple(rgb), width=width, pixels=pixels))
+
+    def fill_rect(self, x, y, w, h, rgb, role='solid'):
         def draw(cr):
             cr.rectangle(x, y, w, h)
             cr.fill()
-        self._paint(rgb, False, draw)
+        self._paint(rgb, False, draw, role)
 
     def box(self, x, y, w, h, fill, outline):
         """A filled rectangle with a one-pixel outline inside its bounds."""
-        self.fill_rect(x, y, w, h, outline)
         p = self.px
-        if fill is not None:
-            self.fill_rect(x + p, y + p, w - 2 * p, h - 2 * p, fill)
-        if self.record:
-            s = self.size / self.grid
-            self.outlines.append((round(x * s), round(y * s), round(w * s), round(h * s), outline))
+        with self._shape():
+            self.fill_rect(x, y, w, h, outline, 'outline')
+            if fill is not None:
+                self.fill_rect(x + p, y + p, w - 2 * p, h - 2 * p, fill, 'fill')
 
     def polygon(self, points, fill, outline=None):
         points = list(points)
@@ -138,10 +207,11 @@ class Canvas:
             for pt in points[1:]:
                 cr.line_to(*pt)
             cr.close_path()
-        self._paint(fill, _slanted(points), lambda cr: (draw(cr), cr.fill()))
-        if outline is not None:
-            self._paint(outline, _slanted(points), lambda cr: (draw(cr), cr.set_line_width(self.px), cr.stroke()))
-
+        with (self._shape() if outline is not None else contextlib.nullcontext()):
+            self._paint(fill, _slanted(points), lambda cr: (draw(cr), cr.fill()), 'fill', 'polygon')
+            if outline is not None:
+                self._paint(outline, _slanted(points),
+                            lambda cr: (draw(cr), cr.set_line_width(self.px), cr.stroke()), 'outline', 'polygon')
     def line(self, points, rgb, width=1.0, dash=None):
         """A polyline, `width` grid pixels wide but never thinner than one
         device pixel; odd widths are centred on pixel centres."""
@@ -160,15 +230,17 @@ class Canvas:
                 cr.line_to(x + off, y + off)
             cr.stroke()
             cr.set_dash([])
-        self._paint(rgb, _slanted(list(points), closed=False), draw)
+        self._paint(rgb, _slanted(list(points), closed=False), draw, primitive='line', width=round(lw / self.px))
 
     def disc(self, cx, cy, r, fill, outline=None):
         def path(cr):
             cr.new_sub_path()
             cr.arc(cx, cy, r, 0, 6.283185307179586)
-        self._paint(fill, True, lambda cr: (path(cr), cr.fill()))
-        if outline is not None:
-            self._paint(outline, True, lambda cr: (path(cr), cr.set_line_width(self.px), cr.stroke()))
+        with (self._shape() if outline is not None else contextlib.nullcontext()):
+            self._paint(fill, True, lambda cr: (path(cr), cr.fill()), 'fill', 'disc')
+            if outline is not None:
+                self._paint(outline, True, lambda cr: (path(cr), cr.set_line_width(self.px), cr.stroke()),
+                            'outline', 'disc')
 
     def arc(self, cx, cy, r, a0, a1, rgb, width=1.0):
         def draw(cr):
@@ -176,7 +248,7 @@ class Canvas:
             cr.new_sub_path()
             cr.arc(cx, cy, r, a0, a1)
             cr.stroke()
-        self._paint(rgb, True, draw)
+        self._paint(rgb, True, draw, primitive='line', width=round(width / self.px))
 
     def device_pixels(self, cells, rgb):
         """Fills whole device pixels, given in device coordinates: the pixel
@@ -189,7 +261,7 @@ class Canvas:
                 cr.rectangle(x, y, 1, 1)
             cr.fill()
             cr.restore()
-        self._paint(rgb, False, draw)
+        self._paint(rgb, False, draw, primitive='cells')
 
     def head_rows(self, shaft_width):
         """How many rows an arrow's head has at this canvas's size."""
@@ -241,9 +313,3 @@ class Canvas:
 
     def pixels_with_margin(self):
         return self._read(self.surface, whole=True)
-
-    def mark_pixels(self, mark):
-        """The pixels a mark covers, with their colours, in image and margin
-        coordinates (the image's top left is (margin, margin))."""
-        rows = self._read(mark.surface, whole=True)
-        return {(x, y): p for y, row in enumerate(rows) for x, p in enumerate(row) if p[3]}

@@ -109,7 +109,9 @@ def icon_image(pixels, bits, quantised=None):
         table = b''
         plane = pack_indices(rows, 24)
     elif bits == 32:
-        rows = [[(0, 0, 0, 0) if a < 128 else (r, g, b, a) for (r, g, b, a) in row] for row in pixels]
+        # The alpha channel keeps an edge's half-covered pixels, which the
+        # mask leaves transparent.
+        rows = [[(0, 0, 0, 0) if a == 0 else (r, g, b, a) for (r, g, b, a) in row] for row in pixels]
         table = b''
         plane = pack_indices(rows, 32)
     else:

@@ -26,6 +26,7 @@ import icon_table
 import picture_ids
 import picture_language
 import render
+import small
 
 RT_CURSOR, RT_BITMAP, RT_ICON, RT_GROUP_CURSOR, RT_GROUP_ICON = 1, 2, 3, 12, 14
 FRAGMENT = 'pictures_generated.rc'
@@ -155,11 +156,13 @@ def same_pictures_header():
     return '\n'.join(lines) + '\n'
 
 
-def describe_formats(formats, scene):
-    """The images of a group; those drawn for their own size are marked."""
-    drawn_for = set(scene) - {32} if isinstance(scene, dict) else set()
-    return ', '.join(f'{size}×{size} {bits}-bit' + (' (drawn for its size)' if size in drawn_for else '')
-                     for size, bits in formats)
+def describe_formats(icon):
+    """The images of a group; those drawn for their own size say how."""
+    def how(size):
+        if (icon, size) in small.GRIDS:
+            return ' (a pixel grid of its own)'
+        return ' (drawn for its size)' if size != 32 else ''
+    return ', '.join(f'{size}×{size} {bits}-bit{how(size)}' for size, bits in icon_formats.formats(icon))
 
 
 def docs():
@@ -174,7 +177,10 @@ def docs():
              'subject is colour itself (colour tiles, balance, photographs, charts) use colours as they are.', '',
              '| Sign | Means |', '|---|---|']
     lines += [f'| {sign} | {meaning} |' for sign, meaning in picture_language.TABLE]
-    lines += ['', 'Icons drawn anew for a size (not scaled from the 32 × 32 design) say so in their Images.', '',
+    lines += ['', 'No image is the 32 × 32 design scaled: every other size is a pixel grid in `art/small/`,',
+              'one character a pixel, or a drawing on that size\'s own grid, and its Images say which.',
+              'The 8-, 24- and 32-bit images show the same design as the 4-bit one, refined only',
+              'along round and slanted edges.', '',
               '## Icons', '', '| Icon | Shows | Images | Named by |', '|---|---|---|---|']
     for icon in icon_formats.group_order(icon_table.ICONS):
         shows = icon_table.ICONS[icon][0]
@@ -185,7 +191,7 @@ def docs():
             named_by = 'page icon table'
         else:
             named_by = "the host's own identifier"
-        lines.append(f'| {name} | {shows} | {describe_formats(icon_formats.formats(icon), icon_table.ICONS[icon][1])} | {named_by} |')
+        lines.append(f'| {name} | {shows} | {describe_formats(icon)} | {named_by} |')
     lines += ['', 'Notes:', ''] + [f'- {note}' for note in icon_table.NOTES]
     lines += ['', '## Cursors', '',
               'Each group cursor holds one 32 × 32 image in the standard 16 colours; the images are',

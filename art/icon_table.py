@@ -2,6 +2,7 @@
 the scene that draws it from the shapes that scene.py names. The rows live with
 their family in families/; docs/icons.md is written from this same table."""
 
+import small
 from families import (booklets, finishing, folding, image_quality, jobs, output, page_setup, paper,
                       placement, tools, two_sided)
 
@@ -13,6 +14,8 @@ for _family in FAMILIES:
     _twice = set(ICONS) & set(_family.ICONS)
     assert not _twice, f'icons drawn by two families: {sorted(_twice, key=str)}'
     ICONS.update(_family.ICONS)
+# The small and extra sizes are pixel grids of their own (small/).
+ICONS = small.with_grids(ICONS)
 
 
 def _ranges(*spans):
@@ -39,10 +42,12 @@ SAME_PICTURES = {
 # Icons whose subject is colour itself (colour tiles, balance, photographs,
 # charts): they may use the signal hues for what they are, by hue.
 SUBJECT_COLOURS = {
+    517: 'pure black off: the drop striped in the three colour toners, cyan, magenta and yellow',
+    636: 'trapping: cyan and yellow overlap in a thin trap of their mix, green',
+    637: 'trapping off: cyan and yellow meet with a gap',
     521: 'colour matching: three overlapping light primaries, red, green and blue, are the subject',
     544: 'overprinting: cyan over magenta shows their mix, blue, where they overlap',
-    636: 'trapping: cyan and yellow overlap in a thin trap of their mix, green',
-    655: 'saturation: the same red full, dulled (maroon) and grey',
+    658: 'yellow balance: the yellow of the toner is the subject',
 }
 
 # Icons whose picture runs past the image edge on purpose, each with the
@@ -50,9 +55,13 @@ SUBJECT_COLOURS = {
 CROSSES_EDGE = {
 }
 
-# Where the rows naming one icon disagree, the picture follows the majority.
+# Where the rows naming one icon disagree, the picture follows the common case.
 NOTES = [
-    '464 and 465: in the two-sided rules for "*Duplex", the rotated-portrait rows give 465 to '
-    '"DuplexNoTumble" and 464 to "DuplexTumble", the opposite of every other portrait row. '
-    'The pictures follow the majority: 465 is bound on the long edge, 464 on the short edge.',
+    '464 and 465: the rows disagree. Sixteen rows name them: the "*QXDuplex" rows (LongEdge, Top and '
+    'TopTop give 465; ShortEdge, Bottom and TopBottom give 464, portrait and rotated portrait alike) '
+    'and the rotated-portrait "*Duplex" rows (DuplexNoTumble, the long-edge binding of a portrait page, '
+    'gives 465; DuplexTumble gives 464) all take 465 for the long edge and 464 for the short edge. '
+    'The two portrait "*Duplex" rows alone give the reverse: DuplexNoTumble 464 and DuplexTumble 465, '
+    'so that on a portrait page a "*Duplex" choice shows the other edge bound. The pictures follow the '
+    'fourteen rows: 465 is bound on the long (left) edge, 464 on the short (top) edge.',
 ]

@@ -40,10 +40,26 @@ def _cells(c, x, y, rows, rgb):
                 i += 1
 
 
-def big_letter(c, x, y, turned=False, rgb=INK):
+# The same letter for sheets too small for BIG_A: 7 x 9 cells.
+SMALL_A = (
+    '...X...',
+    '..XXX..',
+    '..X.X..',
+    '.XX.XX.',
+    '.X...X.',
+    '.XXXXX.',
+    'XX...XX',
+    'X.....X',
+    'X.....X',
+)
+
+
+def big_letter(c, x, y, turned=False, rgb=INK, small=False):
     """The orientation letter A with its top left at (x, y); `turned` shows
-    it turned by 180 degrees, as on a page printed upside down."""
-    rows = [r[::-1] for r in reversed(BIG_A)] if turned else BIG_A
+    it turned by 180 degrees, as on a page printed upside down (or a sheet
+    turned round); `small` draws the 7 x 9 letter."""
+    letter = SMALL_A if small else BIG_A
+    rows = [r[::-1] for r in reversed(letter)] if turned else letter
     with c.mark('letter A turned' if turned else 'letter A'):
         _cells(c, x, y, rows, rgb)
 
@@ -66,13 +82,29 @@ def round_dots(c, x, y, cols, rows, step_x, step_y, w, h, rgb=INK, stagger=0):
     for r in range(rows):
         dx = stagger if r % 2 else 0
         for k in range(cols):
-            _cells(c, x + dx + k * step_x, y + r * step_y, cells, rgb)
+            with c.mark('dot'):
+                _cells(c, x + dx + k * step_x, y + r * step_y, cells, rgb)
 
 
-# The toner drop, 15 cells wide and 20 tall: a pointed top over a round
-# belly, the rows as (first cell, cells) from the tip down.
-DROP = ((7, 1), (7, 1), (6, 3), (6, 3), (5, 5), (5, 5), (4, 7), (3, 9), (2, 11), (1, 13),
-        (1, 13), (0, 15), (0, 15), (0, 15), (0, 15), (1, 13), (1, 13), (2, 11), (3, 9), (5, 5))
+def pixelated(c, x, y, d, cell, rgb=INK):
+    """A round shape `d` pixels across, its top left at (x, y), built of
+    square cells `cell` pixels wide (a cell is in when its centre lies in
+    the circle): how finely a printer resolves a curve."""
+    n = d // cell
+    r = d / 2
+    for j in range(n):
+        for i in range(n):
+            cx, cy = (i + 0.5) * cell - r, (j + 0.5) * cell - r
+            if cx * cx + cy * cy <= r * r:
+                c.fill_rect(x + i * cell, y + j * cell, cell, cell, rgb)
+
+
+# The toner drop, 15 cells wide and 20 tall: a pointed top whose sides
+# widen steadily, never faster further down (sides that widen faster and
+# faster make a bell of it), into a round belly; the rows as (first cell,
+# cells) from the tip down.
+DROP = ((7, 1), (6, 3), (6, 3), (5, 5), (5, 5), (4, 7), (3, 9), (3, 9), (2, 11), (2, 11),
+        (1, 13), (1, 13), (0, 15), (0, 15), (0, 15), (0, 15), (1, 13), (2, 11), (3, 9), (5, 5))
 DROP_HEIGHT = len(DROP)
 
 
@@ -119,4 +151,4 @@ def speed_arrow(c, x, y, rgb=INK):
             c.fill_rect(x + 5 * k + i, y - 3 + i, 1, 7 - 2 * i, rgb)
 
 
-STEPS = {f.__name__: f for f in (big_letter, round_dots, drop, level_bars, speed_arrow)}
+STEPS = {f.__name__: f for f in (big_letter, round_dots, pixelated, drop, level_bars, speed_arrow)}

@@ -6,7 +6,7 @@ arguments (see icon_table.py); scene.py dispatches each step to them."""
 import math
 
 from palette import BLACK, CYAN, GREEN, GREY, LIME, MAGENTA, NAVY, OLIVE, SILVER, WHITE, YELLOW
-from picture_language import BOUND, FOLD, INK, MOVE, OFF, ON, STAPLE
+from picture_language import BOUND, FOLD, GOLD, INK, MOVE, OFF, ON, STAPLE
 
 PORTRAIT = (8, 2, 17, 25)
 LANDSCAPE = (2, 8, 26, 17)
@@ -19,16 +19,28 @@ def frame_of(f):
     return FRAMES[f] if isinstance(f, str) else f
 
 
-def sheet(c, f='P', fill=WHITE, lines=True, outline=BLACK, clear=False):
+def sheet(c, f='P', fill=WHITE, lines=True, outline=BLACK, clear=False, split=None):
     """A sheet of paper, with grey text lines that show which way it reads.
-    A `clear` sheet keeps its lines off a band four pixels wide along every
-    edge, where staples and punch holes sit with paper all round them."""
+    A `clear` sheet keeps its lines off a band along every edge (four
+    pixels at the sides, seven at the top and bottom, where a corner staple
+    reaches), so that staples and punch holes sit with paper all round. A
+    `split` sheet keeps them off its centre line as well, across ('h') or
+    down ('v'), where centre staples sit (see centre_staples)."""
     x, y, w, h = frame_of(f)
     c.box(x, y, w, h, fill, outline)
     if lines:
-        inset, top, bottom = (5, 7, 6) if clear else (4, 5, 4)
+        inset, top, bottom = (5, 8, 8) if clear else (4, 5, 4)
+        colour = SILVER if fill == WHITE else GREY
+        my, mx = y + h // 2, x + w // 2
         for ly in range(y + top, y + h - bottom, 3):
-            c.fill_rect(x + inset, ly, w - 2 * inset, 1, SILVER if fill == WHITE else GREY)
+            if split == 'h' and my - 2 <= ly <= my + 1:
+                continue
+            if split == 'v':
+                # Two columns of text, each three pixels from the outline.
+                c.fill_rect(x + 3, ly, mx - 2 - x - 3, 1, colour)
+                c.fill_rect(mx + 2, ly, x + w - 3 - mx - 2, 1, colour)
+            else:
+                c.fill_rect(x + inset, ly, w - 2 * inset, 1, colour)
 
 
 # The finishing pictures draw their staples 5 pixels long (slanted ones a
@@ -99,30 +111,42 @@ def edge_staples(c, f, edge, count=2):
 
 
 def centre_staples(c, f, direction):
-    """Two staples on the sheet's centre line, vertical (v) or horizontal (h)."""
+    """Two staples on the sheet's centre line, vertical (v) or horizontal
+    (h), on a teal fold in long dashes, so that the fold shows between and
+    beyond the staples; across a short edge the staples are a pixel
+    shorter, leaving the fold more room. The sheet under them is a `split`
+    one, its text lines clear of the centre line."""
     x, y, w, h = frame_of(f)
     if direction == 'v':
         mx = x + w // 2
-        c.line([(mx, y + 1), (mx, y + h - 2)], FOLD, dash=[2, 1])
+        c.line([(mx, y + 1), (mx, y + h - 2)], FOLD, dash=[3, 1])
+        length = FINISH_STAPLE if h > 20 else FINISH_STAPLE - 1
         for sy in _pair(y, h):
-            staple(c, mx, sy, 'v', FINISH_STAPLE)
+            staple(c, mx, sy, 'v', length)
     else:
         my = y + h // 2
-        c.line([(x + 1, my), (x + w - 2, my)], FOLD, dash=[2, 1])
+        c.line([(x + 1, my), (x + w - 2, my)], FOLD, dash=[3, 1])
+        length = FINISH_STAPLE if w > 20 else FINISH_STAPLE - 1
         for sx in _pair(x, w):
-            staple(c, sx, my, 'h', FINISH_STAPLE)
+            staple(c, sx, my, 'h', length)
 
+
+# The sheet of the punch pictures: wider and taller than the plain portrait
+# sheet, so that four holes along its short edge keep two pixels of paper
+# between them and the two patterns of four differ at a glance.
+PUNCH_SHEET = (5, 1, 22, 30)
 
 # Punch holes: 2 x 2 pixels, the first pixel of each counted from the start
-# of the edge, for the short (17) and long (25) edges of the portrait sheet;
-# each hole keeps a pixel of paper to the outline and to its neighbours, and
-# the two-pair pattern keeps a wider gap in the middle than within a pair.
-# Other edges place the holes at the same fractions of their length.
+# of the edge (its outline), for the short (22) and long (30) edges of the
+# punch sheet: the same margin of paper at both ends, even gaps in the
+# even pattern, and in the two-pair pattern a gap of one pixel within a pair
+# and a wide one between the pairs. Other edges place the holes at the same
+# fractions of their length.
 HOLE_PATTERNS = {
-    '2': {17: (4, 11), 25: (8, 15), None: (0.36, 0.64)},
-    '3': {17: (2, 7, 12), 25: (4, 11, 19), None: (0.2, 0.5, 0.8)},
-    '4E': {17: (3, 6, 9, 12), 25: (3, 9, 15, 21), None: (0.14, 0.38, 0.62, 0.86)},
-    '4NE': {17: (2, 5, 10, 13), 25: (3, 7, 16, 20), None: (0.16, 0.3, 0.7, 0.84)},
+    '2': {22: (5, 15), 30: (9, 19), None: (0.36, 0.64)},
+    '3': {22: (4, 10, 16), 30: (5, 14, 23), None: (0.2, 0.5, 0.8)},
+    '4E': {22: (4, 8, 12, 16), 30: (5, 11, 17, 23), None: (0.14, 0.38, 0.62, 0.86)},
+    '4NE': {22: (3, 6, 14, 17), 30: (5, 9, 19, 23), None: (0.16, 0.3, 0.7, 0.84)},
 }
 
 
@@ -192,14 +216,37 @@ def _head_cells(tip, way, rows, device_width):
     return cells
 
 
-def arrow(c, points, rgb=MOVE, width=2):
-    """A polyline ending in a head drawn pixel by pixel for the image's
-    size, so that its direction reads at a glance (a scaled triangle turns
-    into a cross bar at small sizes). The tip touches the last point; the
-    head points the nearest of the eight compass directions."""
+# The one arrow of the whole set: a shaft two pixels wide on the 32 grid and
+# a head drawn pixel by pixel for each image size, its rows (tip first) by
+# the size it is drawn at; at 32 the head is 8 pixels across, wide enough to
+# read as a triangle at a glance, never as a cross bar. Every arrow of the
+# set is this one: the scenes give no width (the pixel checks hold them to
+# it; only their fixtures draw other widths, to see the check fail).
+ARROW_SHAFT = 2
+ARROW_HEAD_ROWS = {16: 3, 24: 3, 32: 4, 48: 5}
+
+
+def arrow_head(c, width=ARROW_SHAFT):
+    """The head's rows and the shaft's width in device pixels at this
+    canvas's size."""
+    device_width = 1 if width * c.size / c.grid < 1.5 else 2
+    nearest = min(ARROW_HEAD_ROWS, key=lambda s: abs(s - c.size))
+    return ARROW_HEAD_ROWS[nearest], device_width
+
+
+def arrow(c, points, rgb=MOVE, width=ARROW_SHAFT):
+    """A polyline ending in the set's arrow head. The tip touches the last
+    point; the head points the nearest of the eight compass directions.
+    The arrow is one mark: it keeps a pixel clear of the sheet it points at
+    and of everything else."""
+    with c.mark('arrow'):
+        _arrow(c, points, rgb, width)
+
+
+def _arrow(c, points, rgb, width=ARROW_SHAFT):
     (x0, y0), (x1, y1) = points[-2], points[-1]
     dx, dy = _toward((x0, y0), (x1, y1))
-    rows, device_width = c.head_rows(width)
+    rows, device_width = arrow_head(c, width)
     s = c.size / c.grid
     lw = max(width, c.px)
     off = lw / 2 if round(lw / c.px) % 2 == 1 else 0
@@ -226,6 +273,14 @@ def arrow(c, points, rgb=MOVE, width=2):
     elif len(points) > 2:
         c.line(list(points[:-1]), rgb, width)
     c.device_pixels(cells, rgb)
+
+
+def arrows(c, *polylines, rgb=MOVE):
+    """Arrows that leave one point together, drawn as one sign (move: an
+    arrow each way from the centre)."""
+    with c.mark('arrow'):
+        for points in polylines:
+            _arrow(c, points, rgb)
 
 
 def fan(c, x, y, labels, rotated=False, fill=WHITE, width=12):
@@ -278,7 +333,13 @@ def badge(c, state):
         c.fill_rect(22, 24, 7, 3, WHITE)
 
 
-def star(c, cx, cy, r, rgb=YELLOW):
+def star(c, cx, cy, r, rgb=GOLD):
+    """The gold star of the default or preferred choice, one mark."""
+    with c.mark('star'):
+        _star(c, cx, cy, r, rgb)
+
+
+def _star(c, cx, cy, r, rgb):
     pts = []
     for i in range(10):
         a = -math.pi / 2 + i * math.pi / 5
@@ -289,6 +350,13 @@ def star(c, cx, cy, r, rgb=YELLOW):
 
 def label(c, s, x, y, rgb=INK, unit=1):
     c.text(s, x, y, rgb, unit)
+
+
+def tile(c, x, y, w, h, fill=CYAN):
+    """A page image on a sheet: a cyan tile with a black outline, one mark
+    that keeps a pixel of paper to the sheet's edge and to other tiles."""
+    with c.mark('tile'):
+        c.box(x, y, w, h, fill, BLACK)
 
 
 def rect(c, x, y, w, h, fill, outline=None):
@@ -319,14 +387,15 @@ def ring(c, cx, cy, r, rgb, width=1):
 
 
 def curve(c, cx, cy, r, a0, a1, rgb=BLACK, width=2, head=True):
-    """An arc of a circle in degrees, with an arrow head at its end."""
+    """An arc of a circle in degrees, with the set's arrow head at its end."""
     r0, r1 = math.radians(a0), math.radians(a1)
-    c.arc(cx, cy, r, min(r0, r1), max(r0, r1), rgb, width)
-    if head:
-        end = (cx + r * math.cos(r1), cy + r * math.sin(r1))
-        step = 0.3 if r1 > r0 else -0.3
-        before = (cx + r * math.cos(r1 - step), cy + r * math.sin(r1 - step))
-        arrow(c, [before, end], rgb, width)
+    with c.mark('arrow' if head else 'arc'):
+        c.arc(cx, cy, r, min(r0, r1), max(r0, r1), rgb, ARROW_SHAFT if head else width)
+        if head:
+            end = (cx + r * math.cos(r1), cy + r * math.sin(r1))
+            step = 0.3 if r1 > r0 else -0.3
+            before = (cx + r * math.cos(r1 - step), cy + r * math.sin(r1 - step))
+            _arrow(c, [before, end], rgb)
 
 
 def picture(c, x, y, w, h):
@@ -337,19 +406,30 @@ def picture(c, x, y, w, h):
     c.polygon([(x + w * 0.45, y + h - 1), (x + w * 0.75, y + h * 0.55), (x + w - 1, y + h - 1)], OLIVE)
 
 
-def dots(c, x, y, w, h, step, size, rgb=BLACK):
-    """A halftone field: square dots of `size` every `step` pixels."""
+def dots(c, x, y, w, h, step, size, rgb=BLACK, avoid=None):
+    """A halftone field: square dots of `size` every `step` pixels, each a
+    mark of its own; with `avoid` (x, y, w, h), the dots that would come
+    within a pixel of that box are left out, so that a badge laid on the
+    field has ground all round it."""
     for yy in range(y, y + h, step):
         for xx in range(x, x + w, step):
-            c.fill_rect(xx, yy, size, size, rgb)
+            if avoid:
+                ax, ay, aw, ah = avoid
+                if xx + size >= ax - 1 and xx <= ax + aw and yy + size >= ay - 1 and yy <= ay + ah:
+                    continue
+            with c.mark('dot'):
+                c.fill_rect(xx, yy, size, size, rgb)
 
 
 def gradient(c, x, y, w, h):
-    """Continuous tone from black to white in even bands."""
+    """Continuous tone from black to white in even bands, inside a closed
+    black outline: the box (x, y, w, h) includes the outline."""
     colours = (BLACK, GREY, SILVER, WHITE)
-    band = w / len(colours)
-    for i, col in enumerate(colours):
-        c.fill_rect(x + round(i * band), y, round(band) + 1, h, col)
+    c.box(x, y, w, h, WHITE, BLACK)
+    inside = w - 2
+    edges = [x + 1 + round(i * inside / len(colours)) for i in range(len(colours) + 1)]
+    for col, a, b in zip(colours, edges, edges[1:]):
+        c.fill_rect(a, y + 1, b - a, h - 2, col)
 
 
 def cmyk(c, x=3, y=3, size=7):

@@ -64,16 +64,26 @@ def perfect_bound(spine, size=32):
 
 
 def fast_booklet(size):
-    """The left-bound booklet and, at its lower right, two arrow heads:
-    made at speed."""
-    n, x, y = {16: (3, 8, 12), 32: (4, 18, 26), 48: (6, 28, 40)}[size]
+    """The left-bound booklet and, beside it, the fast-forward sign of
+    speed (two black heads, as on the compression-for-speed picture), clear
+    of the booklet; at 16 and 48 the two blue heads at its lower right."""
+    if size == 32:
+        return booklet('left', size, dx=-4) + [('speed_arrow', 22, 16)]
+    n, x, y = {16: (3, 8, 12), 48: (6, 28, 40)}[size]
     return booklet('left', size) + [('fast', x, y, n, 'move')]
 
 
 # The nested saddle booklet: two sheets folded one inside the other, their
 # fold (the spine) towards the viewer's left, lying a little open.
-SADDLE = [(28, 0), (4, 7), (28, 14)]
-SADDLE_INNER = [(28, 3), (9, 7), (28, 11)]
+SADDLE = [(28, 0), (3, 7), (28, 14)]
+SADDLE_INNER = [(28, 3), (12, 7), (28, 11)]
+
+
+def spread_numbers(left, right):
+    """A landscape sheet folded down its middle, a big page number on each
+    half; no text lines, so that the numbers stand clear."""
+    return [('sheet', 'L', {'lines': False}), fold_line((15, 9), (15, 23)),
+            ('label', left, 6, 11, 'ink', 2), ('label', right, 19, 11, 'ink', 2)]
 
 
 def mirrored(plan):
@@ -94,15 +104,14 @@ ICONS = {
     964: ("fast booklet: a booklet bound on the left and a double arrow head beside it, for speed",
           {32: fast_booklet(32), 16: fast_booklet(16), 48: fast_booklet(48)}),
     2199: ("nested saddle booklet bound on the left: two sheets folded one inside the other, stapled on the fold",
-           [profile(SADDLE, SADDLE_INNER, height=13), ('staple', 4, 14, 'v'), ('staple', 4, 21, 'v')]),
+           [profile(SADDLE, SADDLE_INNER, top=5, height=12), ('staple', 4, 15, 'v', 5), ('staple', 4, 21, 'v', 5)]),
     2200: ("nested saddle booklet bound on the right: two sheets folded one inside the other, stapled on the fold",
-           [profile(mirrored(SADDLE), mirrored(SADDLE_INNER), height=13), ('staple', 27, 14, 'v'), ('staple', 27, 21, 'v')]),
-    961: ("booklet: an open booklet of two pages", [('rect', 2, 6, 14, 20, 'white', 'black'),
+           [profile(mirrored(SADDLE), mirrored(SADDLE_INNER), top=5, height=12), ('staple', 28, 15, 'v', 5),
+            ('staple', 28, 21, 'v', 5)]),
+    961: ("booklet: an open booklet of two pages", [('join', 'frame', 'frame'), ('rect', 2, 6, 14, 20, 'white', 'black'),
           ('rect', 16, 6, 14, 20, 'white', 'black'), fold_line((16, 7), (16, 24))]),
-    787: ("booklet: two pages side by side on one sheet", [L, fold_line((15, 9), (15, 23)),
-          ('label', '1', 7, 14), ('label', '2', 20, 14)]),
-    788: ("booklet: pages ordered for folding", [L, fold_line((15, 9), (15, 23)),
-          ('label', '4', 7, 14), ('label', '1', 20, 14)]),
+    787: ("booklet: two pages side by side on one sheet", spread_numbers('1', '2')),
+    788: ("booklet: pages ordered for folding", spread_numbers('4', '1')),
     789: ("booklet cover: a yellow cover sheet on the booklet, its spine maroon",
           booklet('left', pages_behind=2)[:2] + [('rect', *pages('left')[0][-1], 'special', 'black'),
                                                  ('rect', *pages('left')[1], 'bound')]),

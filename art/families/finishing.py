@@ -10,8 +10,12 @@ def staple_on(frame, *steps):
     return [CLEAR_P if frame == 'P' else CLEAR_L] + list(steps)
 
 
+# The punch pictures share a sheet of their own (see PUNCH_SHEET in shapes.py).
+PUNCH = (5, 1, 22, 30)
+
+
 def punched(edge, pattern):
-    return [CLEAR_P, ('holes', 'P', edge, pattern)]
+    return [('sheet', PUNCH, {'clear': True}), ('holes', PUNCH, edge, pattern)]
 
 
 def booklet(x, y, w, h):
@@ -20,7 +24,7 @@ def booklet(x, y, w, h):
     mid = x + w // 2
     d = max(4, (h - 1) // 6)
     top, bottom = y + (h - 1) // 2 - d, y + (h - 1) // 2 + d
-    steps = [('rect', x + 1, y + 2, w - 2, h, 'white', 'black'), ('rect', x, y, w, h, 'white', 'black'),
+    steps = [('join', 'staple', 'bound'), ('rect', x + 1, y + 2, w - 2, h, 'white', 'black'), ('rect', x, y, w, h, 'white', 'black'),
              ('rect', mid, y + 1, 1, h - 2, 'bound')]
     for page in (x + 3, mid + 3):
         steps += [('rect', page, ly, w // 2 - 6, 1, 'silver') for ly in range(y + 4, y + h - 3, 3)]
@@ -28,7 +32,7 @@ def booklet(x, y, w, h):
 
 
 ICONS = {
-    116: ("the printer's default: a printer with a gold star", [('printer',), ('star', 24, 22, 7)]),
+    116: ("the printer's default: a printer with a gold star", [('printer', 2, 7, 21, 12), ('star', 25, 25, 6)]),
     428: ("no finishing: a plain sheet, no staple, hole or fold", [CLEAR_P]),
     429: ("the main property page: a printer with a sheet in its output",
           [('printer', 2, 10, 28, 17)]),
@@ -43,9 +47,9 @@ ICONS = {
     459: ("one staple across the lower right corner, at an angle", staple_on('P', ('corner_staple', 'P', 'br'))),
     543: ("two staples along the right edge of a portrait sheet", staple_on('P', ('edge_staples', 'P', 'right'))),
     563: ("two staples on the vertical centre line of a portrait sheet (along its long side)",
-          staple_on('P', ('centre_staples', 'P', 'v'))),
+          [('sheet', 'P', {'clear': True, 'split': 'v'}), ('centre_staples', 'P', 'v')]),
     569: ("two staples on the horizontal centre line of a portrait sheet (across its short side)",
-          staple_on('P', ('centre_staples', 'P', 'h'))),
+          [('sheet', 'P', {'clear': True, 'split': 'h'}), ('centre_staples', 'P', 'h')]),
     571: ("one level staple at the upper right corner", staple_on('P', ('corner_staple', 'P', 'tr', 'h'))),
     572: ("one upright staple at the upper right corner", staple_on('P', ('corner_staple', 'P', 'tr', 'v'))),
     587: ("one staple across the upper right corner of a landscape sheet, at an angle",
@@ -57,7 +61,7 @@ ICONS = {
     2062: ("one upright staple at the middle of the right edge",
            staple_on('P', ('edge_staples', 'P', 'right', 1))),
     599: ("saddle stitch: an open landscape sheet, two staples on its centre fold",
-          staple_on('L', ('centre_staples', 'L', 'v'))),
+          [('sheet', 'L', {'clear': True, 'split': 'v'}), ('centre_staples', 'L', 'v')]),
     596: ("booklet stapling of a portrait booklet: two staples on the maroon spine of the open booklet",
           booklet(1, 3, 30, 24)),
     597: ("booklet stapling of a landscape booklet: two staples on the maroon spine of the open booklet",

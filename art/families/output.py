@@ -3,17 +3,19 @@
 from families.common import OFF
 
 # A reverse order reads in the page numbers (3 2 1); a blue arrow up the
-# right side says the order runs back, the same in every reverse picture.
-REVERSE = ('arrow', [(29, 14), (29, 3)], 'move', 1)
+# right side, beside the upper set, says the order runs back, the same in
+# every reverse picture. The sets of a reverse picture are the narrow ones,
+# so that the arrow keeps a pixel of ground between its head and them.
+REVERSE = ('arrow', [(28, 13), (28, 1)], 'move')
 
 SET_WIDTH = 14     # the small sheets of every set, wide enough for a staple beside the number
 JOGGED_WIDTH = 10  # narrower sheets for sets jogged apart, so that the jog can be told at a glance
 JOG = 8
 
 
-def front_sheet(x, y, labels):
+def front_sheet(x, y, labels, width=SET_WIDTH):
     """The frame of the front sheet of a fan of sets."""
-    return (x + 6 * (len(labels) - 1), y, SET_WIDTH, 9)
+    return (x + 6 * (len(labels) - 1), y, width, 9)
 
 
 def sets(labels_a, labels_b, offset=0, rotate_b=False, staple=None, width=SET_WIDTH):
@@ -24,8 +26,8 @@ def sets(labels_a, labels_b, offset=0, rotate_b=False, staple=None, width=SET_WI
     steps = [('tray', 1, 29, 30), ('fan', 1, 3, labels_a, {'width': width}),
              ('fan', 1 + offset, 16, labels_b, rotate_b, {'width': width})]
     if staple:
-        steps += [('corner_staple', front_sheet(1, 3, labels_a), 'tr', staple),
-                  ('corner_staple', front_sheet(1 + offset, 16, labels_b), 'tr', staple)]
+        steps += [('corner_staple', front_sheet(1, 3, labels_a, width), 'tr', staple),
+                  ('corner_staple', front_sheet(1 + offset, 16, labels_b, width), 'tr', staple)]
     return steps
 
 
@@ -37,11 +39,13 @@ def output_order(front, middle, back):
             ('rect', 14, 10, 16, 19, 'white', 'black'), ('label', front, 19, 14, 'ink', 2)]
 
 
-def cross_sets(labels, rotated_first):
-    """Two sets, the second laid crosswise on the first."""
+def cross_sets(labels, rotated_first, second=None, width=SET_WIDTH):
+    """Two sets, the second laid crosswise on the first; `second` gives the
+    second set its own page numbers (groups of different pages)."""
+    second = second or labels
     if rotated_first:
-        return [('tray', 1, 29, 30), ('fan', 1, 1, labels, True), ('fan', 1, 18, labels, {'width': SET_WIDTH})]
-    return [('tray', 1, 29, 30), ('fan', 1, 2, labels, {'width': SET_WIDTH}), ('fan', 5, 14, labels, True)]
+        return [('tray', 1, 29, 30), ('fan', 1, 1, labels, True), ('fan', 3, 18, second, {'width': width})]
+    return [('tray', 1, 29, 30), ('fan', 1, 2, labels, {'width': width}), ('fan', 5, 14, second, True)]
 
 
 # The output bins beside the printer: the same printer for the side tray,
@@ -55,27 +59,27 @@ ICONS = {
     552: ("sorted output: collated sets 1 2 3, each set offset from the last", sets('123', '123', JOG, width=JOGGED_WIDTH)),
     553: ("sorted output in reverse order: sets 3 2 1, each set offset", sets('321', '321', JOG, width=JOGGED_WIDTH) + [REVERSE]),
     560: ("collated output: complete sets 1 2 3 in one stack", sets('123', '123')),
-    559: ("collated output in reverse order: sets 3 2 1 in one stack", sets('321', '321') + [REVERSE]),
+    559: ("collated output in reverse order: sets 3 2 1 in one stack", sets('321', '321', width=JOGGED_WIDTH) + [REVERSE]),
     555: ("stapled output: collated sets, each stapled at its corner", sets('123', '123', 0, staple='u')),
-    551: ("stapled output in reverse order: sets 3 2 1, each stapled", sets('321', '321', 0, staple='u') + [REVERSE]),
+    551: ("stapled output in reverse order: sets 3 2 1, each stapled", sets('321', '321', 0, staple='v', width=JOGGED_WIDTH) + [REVERSE]),
     693: ("cross-sorted output: collated sets laid crosswise, one across the next", cross_sets('123', False)),
-    694: ("cross-grouped output: groups of one page laid crosswise, one across the next", cross_sets('111', False)),
-    12195: ("cross-collated output in reverse order: sets 3 2 1 laid crosswise", cross_sets('321', False) + [REVERSE]),
+    694: ("cross-grouped output: groups of one page laid crosswise, one across the next", cross_sets('111', False, '222')),
+    12195: ("cross-collated output in reverse order: sets 3 2 1 laid crosswise", cross_sets('321', False, width=JOGGED_WIDTH) + [REVERSE]),
     557: ("output order forward: page 1 lies on top of the stack", output_order('1', '2', '3')),
     558: ("output order reverse: the last page lies on top, page 1 at the bottom", output_order('3', '2', '1')),
     509: ("face-down output: sheets land printed side down (grey back up)",
           [('tray',), ('stack', 6, 14, 20, 10, 3, 'silver'), ('arrow', [(16, 1), (16, 9)], 'move')]),
     510: ("face-up output: sheets land printed side up",
           [('tray',), ('stack', 6, 14, 20, 10, 3), ('rect', 11, 16, 10, 1, 'grey'), ('rect', 11, 18, 10, 1, 'grey'),
-           ('arrow', [(16, 9), (16, 0)], 'move')]),
+           ('arrow', [(16, 8), (16, 0)], 'move')]),
     659: ("no job offset: the sets lie squarely on each other",
           [('tray',), ('stack', 7, 14, 18, 10, 4)]),
     660: ("job offset: each set shifted sideways from the one below",
-          [('tray',), ('rect', 5, 16, 16, 9, 'white', 'black'), ('rect', 11, 12, 16, 9, 'white', 'black'),
-           ('rect', 5, 8, 16, 9, 'white', 'black'), ('arrow', [(17, 4), (27, 4)], 'move')]),
+          [('tray', 4, 29, 24), ('rect', 6, 17, 15, 8, 'white', 'black'), ('rect', 11, 14, 15, 8, 'white', 'black'),
+           ('rect', 6, 10, 15, 8, 'white', 'black'), ('arrow', [(14, 4), (26, 4)], 'move')]),
     490: ("slip sheets on: a coloured sheet between the printed ones",
-          [('tray',), ('rect', 6, 14, 20, 10, 'white', 'black'), ('rect', 7, 12, 20, 10, 'yellow', 'black'),
-           ('rect', 8, 10, 20, 10, 'white', 'black'), ('rect', 9, 8, 20, 10, 'yellow', 'black')]),
+          [('tray',), ('rect', 6, 14, 20, 10, 'white', 'black'), ('rect', 7, 12, 20, 10, 'special', 'black'),
+           ('rect', 8, 10, 20, 10, 'white', 'black'), ('rect', 9, 8, 20, 10, 'special', 'black')]),
     489: ("slip sheets off: printed sheets only", [('tray',), ('stack', 6, 14, 20, 10, 3), OFF]),
     528: ("transparency interleaving off: transparencies stacked alone",
           [('tray',), ('stack', 6, 14, 20, 10, 3, 'cyan')]),
@@ -87,27 +91,27 @@ ICONS = {
            ('rect', 8, 10, 20, 10, 'cyan', 'black'), ('rect', 9, 8, 20, 10, 'white', 'black'),
            ('rect', 12, 11, 14, 1, 'grey'), ('rect', 12, 13, 14, 1, 'grey')]),
     453: ("output bin: top tray: a sheet rising out of the printer's top", [('printer', 3, 14, 26, 15, False),
-          ('rect', 7, 10, 18, 4, 'white', 'black'), ('arrow', [(16, 9), (16, 0)], 'move')]),
+          ('rect', 7, 9, 18, 4, 'white', 'black'), ('arrow', [(16, 7), (16, 0)], 'move')]),
     454: ("output bin: side tray: a sheet leaving the printer's side", [BIN_PRINTER,
-          ('rect', 19, 20, 12, 4, 'white', 'black'), ('arrow', [(19, 14), (32, 14)], 'move')]),
+          ('rect', 19, 20, 12, 4, 'white', 'black'), ('arrow', [(20, 14), (32, 14)], 'move')]),
     455: ("output bin: high-capacity stacker", [BIN_PRINTER, ('rect', 19, 4, 11, 24, 'silver', 'black'),
-          ('stack', 21, 18, 7, 4, 3)]),
+          ('stack', 21, 19, 5, 4, 3)]),
     456: ("output bin: mailbox", [('rect', 6, 3, 20, 26, 'silver', 'black')] + [
           ('rect', 8, 5 + 6 * i, 16, 4, 'white', 'black') for i in range(4)]),
     457: ("output bin: finisher", [BIN_PRINTER, ('rect', 19, 4, 11, 24, 'silver', 'black'),
           ('staple', 24, 10, 'h', 5), ('rect', 21, 20, 7, 3, 'white', 'black')]),
     491: ("slip sheets printed: a printed coloured sheet between the others",
-          [('tray',), ('rect', 6, 14, 20, 10, 'white', 'black'), ('rect', 7, 11, 20, 10, 'yellow', 'black'),
+          [('tray',), ('rect', 6, 14, 20, 10, 'white', 'black'), ('rect', 7, 11, 20, 10, 'special', 'black'),
            ('rect', 10, 14, 14, 1, 'grey'), ('rect', 8, 8, 20, 10, 'white', 'black')]),
     548: ("stapled sets, one staple each", sets('123', '123', 0, staple='v')),
     549: ("sets offset and stapled", sets('123', '123', 4, staple='u')),
     550: ("grouped output, each group stapled", sets('111', '222', 0, staple='u')),
     554: ("sorted output into separate bins", [('rect', 4, 3, 24, 26, 'silver', 'black'),
           ('fan', 7, 5, '12'), ('fan', 7, 17, '12')]),
-    984: ("chapter separation by slip sheet", [('tray',), ('stack', 6, 14, 20, 10, 2), ('rect', 8, 10, 20, 10, 'yellow', 'black'),
+    984: ("chapter separation by slip sheet", [('tray',), ('stack', 6, 14, 20, 10, 2), ('rect', 8, 10, 20, 10, 'special', 'black'),
           ('label', '2', 16, 13)]),
-    985: ("chapter separation by tab sheet", [('tray',), ('stack', 6, 14, 20, 10, 2), ('rect', 8, 10, 20, 10, 'yellow', 'black'),
-          ('rect', 26, 6, 4, 5, 'yellow', 'black')]),
+    985: ("chapter separation by tab sheet", [('tray',), ('stack', 6, 14, 20, 10, 2), ('rect', 8, 10, 20, 10, 'special', 'black'),
+          ('rect', 26, 6, 4, 5, 'special', 'black')]),
     12196: ("cross-collated output: sets 1 2 3 laid crosswise", cross_sets('123', True)),
-    12197: ("cross-grouped output in reverse order: groups laid crosswise", cross_sets('333', True) + [REVERSE]),
+    12197: ("cross-grouped output in reverse order: groups laid crosswise", cross_sets('222', True, '111', width=JOGGED_WIDTH) + [REVERSE]),
 }

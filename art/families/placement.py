@@ -18,7 +18,7 @@ def placed(where):
 
 def spread(where):
     """An open booklet, two pages, with the photograph placed on the spread."""
-    steps = [('rect', 1, 7, 15, 19, 'white', 'black'), ('rect', 16, 7, 15, 19, 'white', 'black'),
+    steps = [('join', 'frame', 'frame'), ('rect', 1, 7, 15, 19, 'white', 'black'), ('rect', 16, 7, 15, 19, 'white', 'black'),
              ('path', [(16, 8), (16, 24)], 'fold', 1, [1, 2])]
     px = {'left': 3, 'right': 20}.get(where, 12)
     py = {'top': 9, 'bottom': 17}.get(where, 13)

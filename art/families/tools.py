@@ -10,6 +10,5 @@ ICONS = {
     797: ("zoom in: a magnifying glass with a plus", [('magnifier', '+')]),
     798: ("zoom out: a magnifying glass with a minus", [('magnifier', '-')]),
     799: ("rotate: two curved arrows", [('curve', 16, 16, 10, 200, 360, 'move', 2), ('curve', 16, 16, 10, 20, 180, 'move', 2)]),
-    800: ("move: arrows in four directions", [('arrow', [(16, 16), (16, 4)], 'move'), ('arrow', [(16, 16), (16, 28)], 'move'),
-          ('arrow', [(16, 16), (4, 16)], 'move'), ('arrow', [(16, 16), (28, 16)], 'move')]),
+    800: ("move: arrows in four directions", [('arrows', [(16, 16), (16, 3)], [(16, 16), (16, 29)], [(16, 16), (3, 16)], [(16, 16), (29, 16)])]),
 }

@@ -36,5 +36,6 @@ ICONS = {
     507: ("manual two-sided, second side: sheet marked 2 going in", manual('2', FEED)),
     508: ("manual two-sided off", manual('2', OFF)),
     983: ("chapter start: a new chapter begins on a front page", [('binding', 'P', 'left', False), ('label', '1', 11, 7, 'ink', 2)]),
-    989: ("two-sided, rotated, bound on the right edge", [('binding', 'L', 'right', False), ('label', 'R', 10, 10, 'ink', 2)]),
+    989: ("two-sided, rotated, bound on the right edge: the bound landscape sheet turned round, its "
+          "orientation letter A upside down", [('binding', 'L', 'right', False), ('big_letter', 9, 10, True, 'ink', True)]),
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -185,6 +186,77 @@ TEST(PictureBitmaps, PressedFacesShowTheRaisedGlyphOnePixelOn) {
         }
         EXPECT_EQ(differing, 0);
         EXPECT_NE(up, down) << "the bevel tells the two apart";
+    }
+}
+
+// Whether colour p lies between the key and q, short of both (within a few
+// steps of each channel): a pixel smoothed into the key colour.
+bool blend_of(DWORD p, DWORD key, DWORD q) {
+    constexpr int kTolerance = 10;
+    auto channel = [](DWORD c, int shift) { return int((c >> shift) & 0xFF); };
+    double t_sum = 0;
+    int counted = 0;
+    for (int shift : {16, 8, 0}) {
+        int pc = channel(p, shift), kc = channel(key, shift), qc = channel(q, shift);
+        if (std::abs(qc - kc) <= kTolerance) {
+            if (std::abs(pc - kc) > kTolerance) return false;
+            continue;
+        }
+        t_sum += double(pc - kc) / (qc - kc);
+        ++counted;
+    }
+    if (counted == 0) return false;
+    double t = t_sum / counted;
+    if (t <= 0.05 || t >= 0.95) return false;
+    for (int shift : {16, 8, 0}) {
+        int pc = channel(p, shift), kc = channel(key, shift), qc = channel(q, shift);
+        if (std::abs(pc - (kc + t * (qc - kc))) > kTolerance) return false;
+    }
+    return true;
+}
+
+// The bitmaps on a key colour that a host masks (green or magenta) have no
+// pixel blended toward the key: masked, such a pixel would leave a fringe of
+// the key around the picture.
+TEST(PictureBitmaps, KeyedBitmapsHaveNoPixelBlendedIntoTheKey) {
+    struct Keyed {
+        unsigned id;
+        DWORD key;
+    };
+    constexpr DWORD kGreen = 0x00FF00, kMagenta = 0xFF00FF;
+    constexpr Keyed kKeyed[] = {{392, kMagenta}, {393, kMagenta}, {399, kGreen}, {486, kGreen},
+                                {534, kMagenta}, {535, kMagenta}, {539, kGreen}, {540, kGreen},
+                                {541, kGreen},   {562, kMagenta}};
+    for (const Keyed& k : kKeyed) {
+        auto px = pixels_of(k.id);
+        ASSERT_FALSE(px.empty()) << "bitmap " << k.id;
+        const LONG w = LONG(px[0]), h = LONG(px[1]);
+        auto at = [&](LONG x, LONG y) { return px[2 + size_t(y) * w + x] & 0xFFFFFF; };
+        int blended = 0, keys = 0;
+        for (LONG y = 0; y < h; ++y) {
+            for (LONG x = 0; x < w; ++x) {
+                DWORD p = at(x, y);
+                if (p == k.key) {
+                    ++keys;
+                    continue;
+                }
+                bool by_key = false;
+                std::vector<DWORD> around;
+                for (LONG dy = -1; dy <= 1; ++dy) {
+                    for (LONG dx = -1; dx <= 1; ++dx) {
+                        if ((dx || dy) && x + dx >= 0 && x + dx < w && y + dy >= 0 && y + dy < h) {
+                            DWORD q = at(x + dx, y + dy);
+                            by_key = by_key || q == k.key;
+                            around.push_back(q);
+                        }
+                    }
+                }
+                auto smoothed = [&](DWORD q) { return q != k.key && q != p && blend_of(p, k.key, q); };
+                if (by_key && std::ranges::any_of(around, smoothed)) ++blended;
+            }
+        }
+        EXPECT_GT(keys, 0) << "bitmap " << k.id << " shows its key as its ground";
+        EXPECT_EQ(blended, 0) << "bitmap " << k.id;
     }
 }
 

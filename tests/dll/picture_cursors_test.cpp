@@ -123,4 +123,25 @@ TEST(PictureCursors, EveryGroupLoadsWithItsHotSpot) {
     }
 }
 
+// The cursors carry none of the colours that speak only through a meaning of
+// the icons' picture language: maroon (the bound edge), red (off), yellow (a
+// sheet of another kind), olive (the gold star). A pointer means none of them.
+TEST(PictureCursors, NoColourThatMeansSomethingElse) {
+    constexpr unsigned kMaroon = 1, kOlive = 3, kRed = 9, kYellow = 11;
+    for (const GroupCursor& c : kGroupCursors) {
+        auto dib = resource_bytes(RT_CURSOR, c.image).subspan(4);
+        const BYTE* colour = dib.data() + 40 + 64;
+        const BYTE* mask = colour + 512;
+        int speaking = 0;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                bool clear = mask[y * 4 + x / 8] & (0x80 >> (x % 8));
+                unsigned index = (colour[y * 16 + x / 2] >> (x % 2 ? 0 : 4)) & 0xF;
+                if (!clear && (index == kMaroon || index == kOlive || index == kRed || index == kYellow)) ++speaking;
+            }
+        }
+        EXPECT_EQ(speaking, 0) << "cursor image " << c.image;
+    }
+}
+
 }  // namespace

@@ -285,8 +285,8 @@ TEST(PictureIcons, EveryIconTheHandedTablesNameIsAGroupIcon) {
 
 // What a group icon looks like where a host shows it: the 32 x 32 image the
 // loader picks, drawn over white and over black so that the mask counts too.
-std::vector<DWORD> drawn_at_32(unsigned group) {
-    auto icon = static_cast<HICON>(LoadImageW(library(), MAKEINTRESOURCEW(group), IMAGE_ICON, 32, 32, 0));
+std::vector<DWORD> drawn_at_32(LPCWSTR group) {
+    auto icon = static_cast<HICON>(LoadImageW(library(), group, IMAGE_ICON, 32, 32, 0));
     if (icon == nullptr) return {};
     std::vector<DWORD> out;
     HDC dc = CreateCompatibleDC(nullptr);
@@ -308,6 +308,8 @@ std::vector<DWORD> drawn_at_32(unsigned group) {
     DestroyIcon(icon);
     return out;
 }
+
+std::vector<DWORD> drawn_at_32(unsigned group) { return drawn_at_32(MAKEINTRESOURCEW(group)); }
 
 bool alike_on_purpose(unsigned a, unsigned b) {
     return std::ranges::any_of(qx::art::kSameIcons, [&](const qx::art::SamePicture& p) {
@@ -371,6 +373,35 @@ TEST(PictureIcons, SiblingOptionsShowDifferentPictures) {
 TEST(PictureIcons, PairsListedAsAlikeAreAlike) {
     for (const qx::art::SamePicture& p : qx::art::kSameIcons) {
         EXPECT_EQ(drawn_at_32(p.first), drawn_at_32(p.second)) << p.first << " and " << p.second;
+    }
+}
+
+// Pairs of group icons still known to show one picture while they are
+// redrawn. Once a pair differs the test below fails until it leaves this list,
+// so the list only shrinks.
+const std::set<std::pair<std::string, std::string>> kStillAlike = {};
+
+// No two group icons show the same picture where a host shows them, whatever
+// names them: a user tells every icon from every other. Only the pairs that
+// the art lists as alike on purpose may match.
+TEST(PictureIcons, NoTwoGroupsShowTheSamePicture) {
+    std::map<std::vector<DWORD>, std::string> first_with;
+    std::set<std::pair<std::string, std::string>> alike;
+    for (const Group& g : all_groups()) {
+        auto picture = drawn_at_32(g.id.raw());
+        ASSERT_FALSE(picture.empty()) << "group icon " << name(g);
+        auto [at, fresh] = first_with.emplace(picture, name(g));
+        if (fresh) continue;
+        bool on_purpose = g.id.is_number() && std::ranges::all_of(at->second, ::isdigit) &&
+                          alike_on_purpose(static_cast<unsigned>(std::stoul(at->second)), g.id.number);
+        if (!on_purpose) alike.insert({at->second, name(g)});
+    }
+    std::set<std::pair<std::string, std::string>> unknown, stale;
+    std::ranges::set_difference(alike, kStillAlike, std::inserter(unknown, unknown.end()));
+    std::ranges::set_difference(kStillAlike, alike, std::inserter(stale, stale.end()));
+    for (const auto& [a, b] : unknown) ADD_FAILURE() << "group icons " << a << " and " << b << " are the same picture";
+    for (const auto& [a, b] : stale) {
+        ADD_FAILURE() << "group icons " << a << " and " << b << " differ now: take them off kStillAlike";
     }
 }
 
