@@ -12,12 +12,16 @@ const char kUsage[] =
     "  query bidi KEYWORD                       BiDi keyword texts\n"
     "  query lang                               language code of the library\n"
     "  icons KEYWORD [KEYWORD=OPTION ...]       icon of each option under those settings\n"
-    "  preview [--font FILE ...] [--lang TAG] [--only NAME] OUTDIR\n"
+    "  preview [--font FILE ...] [--lang TAG] [--only NAME]\n"
+    "          [--buttons OK CANCEL CLOSE APPLY] OUTDIR\n"
     "                                           render the edition into OUTDIR/index.html,\n"
     "                                           a page in the language TAG (zh-CN); with\n"
     "                                           --only, the pictures of one dialog template\n"
     "                                           (5007, IDD_KW_WATERMARK) or one picture\n"
-    "                                           (composed-ps-101-5007) into OUTDIR/only.html\n"
+    "                                           (composed-ps-101-5007) into OUTDIR/only.html;\n"
+    "                                           --buttons: the edition's words of the\n"
+    "                                           platform's buttons as UTF-8, %XX where not\n"
+    "                                           ASCII (default: the library's strings)\n"
     "PATH defaults to QXLANG.dll beside this program.";
 
 namespace {
@@ -74,6 +78,24 @@ IconsRequest parse_icons(const Arguments& args, std::size_t at) {
     return request;
 }
 
+// A word given as its UTF-8 bytes, each %XX where it is not plain ASCII: what
+// a command line carries whole in any locale.
+std::wstring percent_decoded(const std::wstring& text) {
+    auto hex = [](wchar_t c) { return c >= L'0' && c <= L'9' ? c - L'0' : (c | 0x20) >= L'a' && (c | 0x20) <= L'f' ? (c | 0x20) - L'a' + 10 : -1; };
+    std::string bytes;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'%' && i + 2 < text.size() + 0 && hex(text[i + 1]) >= 0 && hex(text[i + 2]) >= 0) {
+            bytes += char(hex(text[i + 1]) * 16 + hex(text[i + 2]));
+            i += 2;
+        } else if (text[i] < 0x80) {
+            bytes += char(text[i]);
+        } else {
+            usage_error("--buttons takes each word as UTF-8 bytes, %XX where not ASCII");
+        }
+    }
+    return wide(bytes);
+}
+
 PreviewRequest parse_preview(const Arguments& args, std::size_t at) {
     PreviewRequest request;
     for (; at < args.size() && args[at].starts_with(L"--"); ++at) {
@@ -87,6 +109,10 @@ PreviewRequest parse_preview(const Arguments& args, std::size_t at) {
             if (++at == args.size() || args[at].empty()) usage_error("--only needs a NAME");
             if (!request.only.empty()) usage_error("--only is given twice");
             request.only = args[at];
+        } else if (args[at] == L"--buttons") {
+            // The edition's words for the platform's buttons, in this order.
+            if (at + 4 >= args.size()) usage_error("--buttons needs the words of OK, Cancel, Close and Apply");
+            for (int i = 0; i < 4; ++i) request.button_words.push_back(percent_decoded(args[++at]));
         } else {
             usage_error("unknown option " + utf8(args[at]) + " of preview");
         }

@@ -21,6 +21,7 @@
 #include "png_writer.h"
 #include "property_sheet_renderer.h"
 #include "resource_naming.h"
+#include "state_pictures.h"
 #include "text.h"
 
 namespace qxhost {
@@ -29,6 +30,11 @@ std::string anchor_of(const char* kind, const ResourceName& name) { return std::
 
 namespace {
 
+ButtonWords button_words_of(const LanguageLibrary& library, const PreviewRequest& request) {
+    if (request.button_words.size() != 4) return library_button_words(library.module());
+    return {request.button_words[0], request.button_words[1], request.button_words[2], request.button_words[3]};
+}
+
 // The page of a selection, beside the whole gallery's index.html.
 const wchar_t kSelectionPage[] = L"only.html";
 
@@ -36,7 +42,11 @@ class Preview {
 public:
     Preview(const LanguageLibrary& library, const PreviewRequest& request)
         : library_(library), out_(request.output_dir), stage_(library.module()),
-          selection_(request.only.empty() ? PictureSelection() : PictureSelection(request.only)) {
+          selection_(request.only.empty() ? PictureSelection() : PictureSelection(request.only)),
+          states_(library.module(), gallery_, selection_, button_words_of(library, request),
+                  [this](const std::wstring& file, const std::string& what, const std::function<Image()>& render) {
+                      return attempt(file, what, render);
+                  }) {
         gallery_.language_tag = request.language_tag;
         gallery_.selection = selection_.name();
     }
@@ -68,6 +78,7 @@ private:
     PictureSelection selection_;
     std::vector<Resource> resources_;
     Gallery gallery_;
+    StatePictures states_;
     std::map<WORD, std::vector<std::string>> template_keys_;
     std::map<std::wstring, std::vector<std::string>> icon_rules_;  // by icon name
     std::set<WORD> sheet_templates_;
@@ -241,25 +252,34 @@ void Preview::render_sheets() {
         }
         std::vector<std::size_t> pictured_views;
         std::vector<SheetView> wanted_views;
+        std::vector<bool> saved_views;  // false: on screen only for the pictures of its states
         for (std::size_t i = 0; i < views.size(); ++i) {
             const ComposedFigure& figure = composed.views[i];
             std::vector<std::wstring> shown{std::to_wstring(figure.page), std::to_wstring(figure.panel)};
+            std::vector<WORD> templates{figure.page, figure.panel};
             for (WORD fixed : figure.fixed_panels) shown.push_back(std::to_wstring(fixed));
-            if (selection_.wants({composed_stem(table.file_prefix, figure)}, shown)) {
+            templates.insert(templates.end(), figure.fixed_panels.begin(), figure.fixed_panels.end());
+            bool wanted = selection_.wants({composed_stem(table.file_prefix, figure)}, shown);
+            if (wanted || selection_.everything() || states_.wanted_in(table.file_prefix, figure.page, templates)) {
                 pictured_views.push_back(i);
                 wanted_views.push_back(views[i]);
+                saved_views.push_back(wanted);
             }
         }
         if ((!pictured_pages.empty() || !wanted_views.empty()) && !pages.empty()) {
             try {
                 std::wstring caption = L"QXLANG \u2014 " + wide(table.label);
-                SheetPictures pictures = render_property_sheet(library_.module(), caption, pages, pictured_pages, wanted_views);
+                auto states = [&](const LiveView& live) {
+                    states_.view_shown(table.label, table.file_prefix, composed.views[pictured_views[live.view]].page_caption, live);
+                };
+                SheetPictures pictures = render_property_sheet(library_.module(), caption, pages, pictured_pages, wanted_views, states);
                 for (std::size_t i = 0; i < pictures.pages.size(); ++i) {
                     std::size_t page = pictured_pages[i];
                     std::wstring file = L"sheet-" + wide(table.file_prefix) + L"-" + std::to_wstring(pages[page].template_id) + L".png";
                     sheet.pages[page].rendering = save(pictures.pages[i], file);
                 }
                 for (std::size_t i = 0; i < pictures.views.size(); ++i) {
+                    if (!saved_views[i]) continue;
                     ComposedFigure& figure = composed.views[pictured_views[i]];
                     figure.rendering = save(pictures.views[i], composed_stem(table.file_prefix, figure) + L".png");
                 }
@@ -283,10 +303,23 @@ void Preview::render_dialogs() {
         if (resource.name.is_number()) figure.named_by = template_keys_[resource.name.number];
         std::string what = "dialog " + utf8(resource.name.display());
         std::wstring stem = L"dialog-" + resource.name.display();
-        if (!selection_.wants({stem}, {resource.name.display()})) continue;
+        WORD id = resource.name.is_number() ? resource.name.number : 0;
+        auto states = [&](HWND window, const Image& picture) { states_.dialog_shown(id, window, picture); };
+        if (!selection_.wants({stem}, {resource.name.display()})) {
+            // On screen only for a picture of one of its states.
+            if (id != 0 && states_.wanted_in_dialog(id)) {
+                try {
+                    stage_.render(resource.bytes, parse_dialog_template(resource.bytes), states);
+                } catch (const HostError& error) {
+                    ++failures_;
+                    print_error("qxlang-host: " + what + ": " + error.what());
+                }
+            }
+            continue;
+        }
         figure.rendering = attempt(stem + L".png", what, [&] {
             figure.dialog = parse_dialog_template(resource.bytes);
-            return stage_.render(resource.bytes, figure.dialog);
+            return stage_.render(resource.bytes, figure.dialog, states);
         });
         gallery_.dialogs.push_back(std::move(figure));
     }
@@ -475,7 +508,8 @@ void Preview::keep_selected() {
 // since dropped; only files of the gallery's own naming are removed, the page
 // of an earlier selection among them.
 void Preview::remove_earlier_gallery() {
-    static const wchar_t* const kPrefixes[] = {L"composed-", L"dialog-", L"sheet-", L"family-", L"icon-", L"cursor-", L"bitmap-"};
+    static const wchar_t* const kPrefixes[] = {L"composed-", L"dialog-", L"sheet-", L"family-", L"icon-", L"cursor-", L"bitmap-",
+                                                L"feature-", L"dropdown-", L"message-", L"tooltip-"};
     for (const auto& entry : std::filesystem::directory_iterator(out_)) {
         std::wstring file = entry.path().filename().wstring();
         bool ours = file == L"index.html" || file == kSelectionPage ||
@@ -506,6 +540,7 @@ void Preview::run() {
     gather_facts();
     render_sheets();
     render_dialogs();
+    states_.render_messages();
     render_icon_families();
     render_icons();
     render_cursors();

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -23,7 +24,9 @@ public:
 
     // The picture covers the dialog window exactly. Throws HostError when the
     // platform refuses to create the dialog.
-    Image render(std::span<const std::uint8_t> bytes, const DialogTemplate& dialog);
+    // `visit`, when given, sees the dialog on screen just after its picture.
+    Image render(std::span<const std::uint8_t> bytes, const DialogTemplate& dialog,
+                 const std::function<void(HWND, const Image&)>& visit = {});
 
 private:
     HMODULE library_;

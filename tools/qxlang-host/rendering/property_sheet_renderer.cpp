@@ -55,7 +55,8 @@ Image picture_of(HWND sheet) {
 }  // namespace
 
 SheetPictures render_property_sheet(HMODULE library, const std::wstring& caption, std::span<const SheetPage> pages,
-                                    std::span<const std::size_t> pictured, std::span<const SheetView> views) {
+                                    std::span<const std::size_t> pictured, std::span<const SheetView> views,
+                                    const ViewVisit& visit) {
     std::vector<PROPSHEETPAGEW> sheet_pages;
     std::vector<HICON> icons;
     for (const SheetPage& page : pages) {
@@ -105,6 +106,12 @@ SheetPictures render_property_sheet(HMODULE library, const std::wstring& caption
             if (page == nullptr) throw HostError("the property sheet shows no page " + std::to_string(view.page));
             for (const PanelPlacement& placement : view.panels) panels.push_back(place_panel(library, page, placement));
             pictures.views.push_back(picture_of(sheet));
+            if (visit) {
+                LiveView live{std::size_t(&view - views.data()), sheet, &pictures.views.back(), {}};
+                live.windows.push_back({pages[view.page].template_id, page});
+                for (std::size_t i = 0; i < panels.size(); ++i) live.windows.push_back({view.panels[i].template_id, panels[i]});
+                visit(live);
+            }
             for (HWND panel : panels) DestroyWindow(panel);
             panels.clear();
         }

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -37,11 +38,22 @@ struct SheetPictures {
     std::vector<Image> views;  // one per view, in view order
 };
 
+// A view while it is on screen, just after its picture was taken: for the
+// pictures of what the user meets there (a list dropped down, a tooltip).
+struct LiveView {
+    std::size_t view = 0;  // index into the views
+    HWND sheet = nullptr;
+    const Image* picture = nullptr;
+    std::vector<std::pair<WORD, HWND>> windows;  // the page's template and window, then each panel's
+};
+using ViewVisit = std::function<void(const LiveView&)>;
+
 // Builds the sheet of all the pages, and pictures it with each of the pages
 // `pictured` (indices into the pages) selected, then with each view. Throws
 // HostError when the platform refuses the sheet or a panel, or a page lacks
 // the placeholder a view names.
 SheetPictures render_property_sheet(HMODULE library, const std::wstring& caption, std::span<const SheetPage> pages,
-                                    std::span<const std::size_t> pictured, std::span<const SheetView> views);
+                                    std::span<const std::size_t> pictured, std::span<const SheetView> views,
+                                    const ViewVisit& visit = {});
 
 }  // namespace qxhost
