@@ -184,6 +184,19 @@ LRESULT CALLBACK open_box(HWND window, UINT message, WPARAM wparam, LPARAM lpara
             settle(window);
             present(window);
             open->picture = capture_window(window);
+            // What the box shows, read back from its windows.
+            auto text_of = [](HWND w) {
+                std::wstring text(std::size_t(GetWindowTextLengthW(w)) + 1, L'\0');
+                text.resize(std::size_t(GetWindowTextW(w, text.data(), int(text.size()))));
+                return text;
+            };
+            std::vector<ShownText> texts{{0, class_of(window), text_of(window)}};
+            for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+                std::wstring text = text_of(child);
+                if ((GetWindowLongPtrW(child, GWL_STYLE) & WS_VISIBLE) != 0 && !text.empty())
+                    texts.push_back({GetDlgCtrlID(child), class_of(child), text});
+            }
+            open->picture.texts = std::move(texts);
         } catch (const HostError& error) {
             open->error = error.what();
         }
@@ -267,11 +280,6 @@ Image picture_message_box(const std::wstring& caption, const std::wstring& text,
     g_open = nullptr;
     if (!open.error.empty()) throw HostError("message box: " + open.error);
     if (open.window == nullptr || open.picture.width == 0) throw HostError("the platform showed no message box");
-    std::vector<ShownText>& texts = open.picture.texts;
-    texts.push_back({0, L"#32770", caption});
-    texts.push_back({0xFFFF, L"Static", text});
-    static const int kIds[2][2] = {{IDOK, 0}, {IDOK, IDCANCEL}};
-    for (std::size_t i = 0; i < buttons.size(); ++i) texts.push_back({kIds[buttons.size() - 1][i], L"Button", buttons[i]});
     return open.picture;
 }
 

@@ -90,9 +90,15 @@ std::optional<Image> picture_dropdown(HWND top, const Image& top_image, HWND com
     present(top);
     Image top_now = capture_window(top);
     top_now.texts = top_image.texts;
+    // The list's items as the open list holds them.
     std::vector<ShownText> texts;
     int id = GetDlgCtrlID(combo);
-    for (const std::wstring& item : items) texts.push_back({id, class_of(list), item});
+    auto count = LRESULT(SendMessageW(list, LB_GETCOUNT, 0, 0));
+    for (LRESULT i = 0; i < count; ++i) {
+        std::wstring item(std::size_t(std::max<LRESULT>(0, SendMessageW(list, LB_GETTEXTLEN, WPARAM(i), 0))) + 1, L'\0');
+        item.resize(std::size_t(std::max<LRESULT>(0, SendMessageW(list, LB_GETTEXT, WPARAM(i), reinterpret_cast<LPARAM>(item.data())))));
+        texts.push_back({id, class_of(list), item});
+    }
     HWND popups[] = {list};
     Image picture = compose_on_screen(top, top_now, popups, std::move(texts));
     SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
@@ -131,7 +137,11 @@ Image picture_tooltip(HWND top, const Image& top_image, HWND control, const std:
     Image top_now = capture_window(top);
     top_now.texts = top_image.texts;
     HWND popups[] = {tip};
-    Image picture = compose_on_screen(top, top_now, popups, {{GetDlgCtrlID(control), TOOLTIPS_CLASSW, text}});
+    wchar_t shown[1024] = L"";
+    TOOLINFOW asked = tool;
+    asked.lpszText = shown;
+    SendMessageW(tip, TTM_GETTEXTW, WPARAM(std::size(shown)), reinterpret_cast<LPARAM>(&asked));
+    Image picture = compose_on_screen(top, top_now, popups, {{GetDlgCtrlID(control), class_of(tip), shown}});
     SendMessageW(tip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
     DestroyWindow(tip);
     settle(top);
