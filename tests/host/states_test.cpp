@@ -118,9 +118,13 @@ TEST(GalleryStates, ShowsEveryTooltipOverItsPage) {
 }
 
 // Each combo box of each template, open in some page or dialog that shows
-// it, with the items it holds listed.
+// it, with the items it holds listed; or, where the user cannot open it
+// (empty or disabled wherever it shows), listed as such.
 TEST(GalleryStates, ShowsEveryComboBoxWithItsListOpen) {
-    std::set<std::pair<unsigned, int>> pictured;
+    std::set<std::pair<unsigned, int>> pictured, not_opened;
+    static const std::regex closed(R"re(<li data-template="(\d+)" data-control="(\d+)">[^<]*not opened: [^<]+</li>)re");
+    for (std::sregex_iterator it(page().html.begin(), page().html.end(), closed), end; it != end; ++it)
+        not_opened.insert({unsigned(std::stoul((*it)[1])), std::stoi((*it)[2])});
     static const std::regex stem(R"re(<figure id="dropdown-(?:[a-z-]+-\d+-)?(\d+)-(\d+)")re");
     for (std::sregex_iterator it(page().html.begin(), page().html.end(), stem), end; it != end; ++it) {
         pictured.insert({unsigned(std::stoul((*it)[1])), std::stoi((*it)[2])});
@@ -137,8 +141,10 @@ TEST(GalleryStates, ShowsEveryComboBoxWithItsListOpen) {
         for (const qx::dlg::DialogItem& item : dialog.items) {
             if (!item.window_class.is_ordinal || item.window_class.ordinal != 0x0085) continue;
             ++combos;
-            EXPECT_TRUE(pictured.contains({resource.name.number, item.signed_id()}))
-                << "combo box " << item.signed_id() << " of template " << resource.name.number << " is never pictured open";
+            std::pair<unsigned, int> combo{resource.name.number, item.signed_id()};
+            EXPECT_NE(pictured.contains(combo), not_opened.contains(combo))
+                << "combo box " << item.signed_id() << " of template " << resource.name.number
+                << (pictured.contains(combo) ? " is pictured open and listed as not opened" : " is never pictured open");
         }
     }
     EXPECT_GT(combos, 0);

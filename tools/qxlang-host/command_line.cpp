@@ -12,13 +12,16 @@ const char kUsage[] =
     "  query bidi KEYWORD                       BiDi keyword texts\n"
     "  query lang                               language code of the library\n"
     "  icons KEYWORD [KEYWORD=OPTION ...]       icon of each option under those settings\n"
-    "  preview [--font FILE ...] [--lang TAG] [--only NAME]\n"
+    "  preview [--font FILE ...] [--lang TAG] [--only NAME] [--printer ps=FILE] [--printer pcl=FILE]\n"
     "          [--buttons OK CANCEL CLOSE APPLY] OUTDIR\n"
     "                                           render the edition into OUTDIR/index.html,\n"
     "                                           a page in the language TAG (zh-CN); with\n"
     "                                           --only, the pictures of one dialog template\n"
     "                                           (5007, IDD_KW_WATERMARK) or one picture\n"
     "                                           (composed-ps-101-5007) into OUTDIR/only.html;\n"
+    "                                           --printer: the printer description of the\n"
+    "                                           PostScript or PCL sheets (default: the ones in\n"
+    "                                           printers\\ beside this program)\n"
     "                                           --buttons: the edition's words of the\n"
     "                                           platform's buttons as UTF-8, %XX where not\n"
     "                                           ASCII (default: the library's strings)\n"
@@ -109,6 +112,15 @@ PreviewRequest parse_preview(const Arguments& args, std::size_t at) {
             if (++at == args.size() || args[at].empty()) usage_error("--only needs a NAME");
             if (!request.only.empty()) usage_error("--only is given twice");
             request.only = args[at];
+        } else if (args[at] == L"--printer") {
+            if (++at == args.size()) usage_error("--printer needs ps=FILE or pcl=FILE");
+            std::wstring* file = args[at].starts_with(L"ps=")    ? &request.postscript_printer
+                                 : args[at].starts_with(L"pcl=") ? &request.pcl_printer
+                                                                 : nullptr;
+            if (file == nullptr) usage_error("--printer takes ps=FILE or pcl=FILE, not " + utf8(args[at]));
+            if (!file->empty()) usage_error("the printer of " + utf8(args[at].substr(0, args[at].find(L'='))) + " is given twice");
+            *file = args[at].substr(args[at].find(L'=') + 1);
+            if (file->empty()) usage_error("--printer " + utf8(args[at]) + " names no FILE");
         } else if (args[at] == L"--buttons") {
             // The edition's words for the platform's buttons, in this order.
             if (at + 4 >= args.size()) usage_error("--buttons needs the words of OK, Cancel, Close and Apply");

@@ -37,6 +37,10 @@ struct PreviewRequest {
     std::vector<std::wstring> private_fonts;  // font files added for this process only
     std::wstring language_tag;                // of the page, "zh-CN"; empty: the page names none
     std::wstring only;                        // one template or picture (picture_selection.h); empty: all
+    // The printer descriptions of the PostScript and the PCL sheets; empty:
+    // the sample ones beside the program.
+    std::wstring postscript_printer;
+    std::wstring pcl_printer;
     std::vector<std::wstring> button_words;   // the edition's OK, Cancel, Close, Apply; empty: the library's
 };
 

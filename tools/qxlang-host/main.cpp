@@ -12,6 +12,7 @@
 #include "icons_report.h"
 #include "library_binding.h"
 #include "preview.h"
+#include "printer_description.h"
 #include "queries.h"
 #include "text.h"
 
@@ -55,6 +56,10 @@ int wmain(int argc, wchar_t** argv) {
         print_error(std::string("qxlang-host: ") + error.what());
         print_error(kUsage);
         return 2;
+    } catch (const DescriptionError& error) {
+        // "FILE:LINE: fault", as a compiler names a fault in a source.
+        print_error(error.what());
+        return 1;
     } catch (const std::exception& error) {
         print_error(std::string("qxlang-host: ") + error.what());
         return 1;

@@ -18,24 +18,39 @@ namespace qxhost {
 // The printer languages whose dialog tables the library holds.
 enum class PrinterLanguage { postscript, pcl };
 
-struct DescribedOption {
-    std::wstring keyword;      // "Landscape", as the icon and dialog tables name it
-    unsigned name_string = 0;  // string id of its display name
-};
-
 // A control of one of the library's templates that shows or sets a feature.
 struct FeatureControl {
     std::uint16_t template_id = 0;
     int control_id = 0;
 };
 
+struct DescribedOption {
+    std::wstring keyword;      // "Landscape", as the icon and dialog tables name it
+    unsigned name_string = 0;  // string id of its display name
+    // What takes the place of %1 in that string ("2" in "%1 Pages per
+    // Sheet"); empty for a string that takes none.
+    std::wstring name_argument;
+    // The radio buttons and check boxes that show this option chosen: set
+    // when it is the current one, clear otherwise.
+    std::vector<FeatureControl> controls;
+    int line = 0;
+};
+
 struct DescribedFeature {
     std::wstring keyword;      // "*QX_PAPER_ORIENTATION"
     unsigned name_string = 0;  // string id of its display name
-    std::vector<DescribedOption> options;  // in the order a list shows them
-    std::wstring default_option;           // one of the options' keywords
+    // In the order a list shows them. A feature without options takes a
+    // value (a number, a name) that an edit shows: its default.
+    std::vector<DescribedOption> options;
+    std::wstring default_option;           // one of the options' keywords, or the value
+    // Every control of the feature: those that show the current option
+    // (combo boxes, edits, previews) and the options' own. A page shows them
+    // disabled when the printer lacks the feature.
     std::vector<FeatureControl> controls;
     int line = 0;  // where the description states it, for messages
+    std::wstring file;  // the file that states it (the features' file)
+
+    const DescribedOption* option(const std::wstring& keyword) const;
 };
 
 struct PrinterDescription {
@@ -43,8 +58,13 @@ struct PrinterDescription {
     std::wstring printer_name;
     PrinterLanguage language = PrinterLanguage::postscript;
     std::vector<DescribedFeature> features;  // in the order the description lists them
+    // The features of the library's tables that this printer lacks: their
+    // controls stay on the pages, disabled.
+    std::vector<DescribedFeature> lacking;
 
+    // The feature the printer has, or null (also for one it lacks).
     const DescribedFeature* feature(const std::wstring& keyword) const;
+    const DescribedFeature* lacked(const std::wstring& keyword) const;
 };
 
 // "FILE:LINE: fault", one line, for a description the host cannot use.
@@ -56,5 +76,14 @@ struct DescriptionError : std::runtime_error {
 // host changes one.
 using FeatureSettings = std::map<std::wstring, std::wstring>;
 FeatureSettings default_settings(const PrinterDescription& description);
+
+// Reads a printer's file and the features' file it names, and checks
+// everything that needs no library: the syntax, every keyword against the
+// library's tables (a PCL printer's against the PCL ones), every option and
+// default, every control symbol. Throws DescriptionError.
+PrinterDescription read_printer_description(const std::wstring& file);
+
+// The name of a printer language as a description writes it ("postscript").
+const char* language_name(PrinterLanguage language);
 
 }  // namespace qxhost

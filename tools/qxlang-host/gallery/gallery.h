@@ -158,6 +158,9 @@ struct DropDownFigure {
     std::vector<std::wstring> items;  // the list's items, in order
     std::string description;
     Rendering rendering;
+    // Why no picture anywhere shows this combo open: its list is empty, or
+    // it is disabled, wherever it shows. Empty: pictured.
+    std::string not_pictured_because;
 };
 
 // One message string of the library shown as a message box with the

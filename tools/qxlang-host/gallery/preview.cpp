@@ -12,6 +12,7 @@
 
 #include "dialog_keys.h"
 #include "dialog_renderer.h"
+#include "filling.h"
 #include "gallery.h"
 #include "gallery_writer.h"
 #include "host_error.h"
@@ -19,6 +20,7 @@
 #include "page_composition.h"
 #include "picture_selection.h"
 #include "png_writer.h"
+#include "printer_files.h"
 #include "property_sheet_renderer.h"
 #include "resource_naming.h"
 #include "state_pictures.h"
@@ -40,18 +42,25 @@ const wchar_t kSelectionPage[] = L"only.html";
 
 class Preview {
 public:
-    Preview(const LanguageLibrary& library, const PreviewRequest& request)
-        : library_(library), out_(request.output_dir), stage_(library.module()),
+    Preview(const LanguageLibrary& library, const PreviewRequest& request, PrinterDescriptions printers)
+        : library_(library), printers_(std::move(printers)), out_(request.output_dir), stage_(library.module()),
           selection_(request.only.empty() ? PictureSelection() : PictureSelection(request.only)),
+          filling_(library, {&printers_.postscript, &printers_.pcl}),
           states_(library.module(), gallery_, selection_, button_words_of(library, request),
                   [this](const std::wstring& file, const std::string& what, const std::function<Image()>& render) {
                       return attempt(file, what, render);
                   }) {
+        stage_.set_filler(filling_.for_dialogs());
         gallery_.language_tag = request.language_tag;
         gallery_.selection = selection_.name();
     }
 
     void run();
+
+    // The printer whose pages a sheet of these tables shows.
+    const PrinterDescription& printer(int pcl) const {
+        return printers_.of(pcl != 0 ? PrinterLanguage::pcl : PrinterLanguage::postscript);
+    }
 
 private:
     void map_dialog_keys();
@@ -73,9 +82,11 @@ private:
     Rendering attempt(const std::wstring& file, const std::string& what, Render render);
 
     const LanguageLibrary& library_;
+    PrinterDescriptions printers_;
     std::filesystem::path out_;
     DialogStage stage_;
     PictureSelection selection_;
+    Filling filling_;
     std::vector<Resource> resources_;
     Gallery gallery_;
     StatePictures states_;
@@ -244,10 +255,15 @@ void Preview::render_sheets() {
         // The pictures to make: every page of a sheet unlike the earlier ones,
         // every composed view; or those of them that the selection wants.
         std::vector<std::size_t> pictured_pages;
+        std::vector<bool> saved_pages;  // false: on screen only for the pictures of its states
         if (sheet.same_as.empty()) {
             for (std::size_t i = 0; i < pages.size(); ++i) {
                 std::wstring id = std::to_wstring(pages[i].template_id);
-                if (selection_.wants({L"sheet-" + wide(table.file_prefix) + L"-" + id}, {id})) pictured_pages.push_back(i);
+                bool wanted = selection_.wants({L"sheet-" + wide(table.file_prefix) + L"-" + id}, {id});
+                if (wanted || states_.wanted_in(table.file_prefix, pages[i].template_id, {pages[i].template_id})) {
+                    pictured_pages.push_back(i);
+                    saved_pages.push_back(wanted);
+                }
             }
         }
         std::vector<std::size_t> pictured_views;
@@ -270,10 +286,14 @@ void Preview::render_sheets() {
             try {
                 std::wstring caption = L"QXLANG \u2014 " + wide(table.label);
                 auto states = [&](const LiveView& live) {
-                    states_.view_shown(table.label, table.file_prefix, composed.views[pictured_views[live.view]].page_caption, live);
+                    const std::wstring& page_caption = live.bare_page ? sheet.pages[live.view].caption
+                                                                      : composed.views[pictured_views[live.view]].page_caption;
+                    states_.view_shown(table.label, table.file_prefix, page_caption, live);
                 };
-                SheetPictures pictures = render_property_sheet(library_.module(), caption, pages, pictured_pages, wanted_views, states);
+                SheetPictures pictures = render_property_sheet(library_.module(), caption, pages, pictured_pages, wanted_views,
+                                                               filling_.for_table(table.pcl), states);
                 for (std::size_t i = 0; i < pictures.pages.size(); ++i) {
+                    if (!saved_pages[i]) continue;
                     std::size_t page = pictured_pages[i];
                     std::wstring file = L"sheet-" + wide(table.file_prefix) + L"-" + std::to_wstring(pages[page].template_id) + L".png";
                     sheet.pages[page].rendering = save(pictures.pages[i], file);
@@ -309,7 +329,7 @@ void Preview::render_dialogs() {
             // On screen only for a picture of one of its states.
             if (id != 0 && states_.wanted_in_dialog(id)) {
                 try {
-                    stage_.render(resource.bytes, parse_dialog_template(resource.bytes), states);
+                    stage_.render(resource.bytes, parse_dialog_template(resource.bytes), id, states);
                 } catch (const HostError& error) {
                     ++failures_;
                     print_error("qxlang-host: " + what + ": " + error.what());
@@ -319,7 +339,7 @@ void Preview::render_dialogs() {
         }
         figure.rendering = attempt(stem + L".png", what, [&] {
             figure.dialog = parse_dialog_template(resource.bytes);
-            return stage_.render(resource.bytes, figure.dialog, states);
+            return stage_.render(resource.bytes, figure.dialog, id, states);
         });
         gallery_.dialogs.push_back(std::move(figure));
     }
@@ -541,6 +561,7 @@ void Preview::run() {
     render_sheets();
     render_dialogs();
     states_.render_messages();
+    states_.finish();
     render_icon_families();
     render_icons();
     render_cursors();
@@ -570,7 +591,11 @@ void run_preview(const LanguageLibrary& library, const PreviewRequest& request) 
     InitCommonControlsEx(&controls);
     for (const std::wstring& font : request.private_fonts)
         if (AddFontResourceExW(font.c_str(), FR_PRIVATE, nullptr) == 0) throw HostError("cannot add the font " + utf8(font));
-    Preview(library, request).run();
+    // Read and checked first: a fault in a description stops the host
+    // before it has written anything.
+    PrinterDescriptions printers =
+        read_printer_descriptions(request.postscript_printer, request.pcl_printer, library);
+    Preview(library, request, std::move(printers)).run();
     CoUninitialize();
 }
 

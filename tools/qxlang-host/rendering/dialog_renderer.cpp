@@ -136,7 +136,7 @@ DialogStage::DialogStage(HMODULE library) : library_(library) {
 
 DialogStage::~DialogStage() { DestroyWindow(frame_); }
 
-Image DialogStage::render(std::span<const std::uint8_t> bytes, const DialogTemplate& dialog,
+Image DialogStage::render(std::span<const std::uint8_t> bytes, const DialogTemplate& dialog, std::uint16_t template_id,
                           const std::function<void(HWND, const Image&)>& visit) {
     provide_control_classes(library_, dialog);
     std::vector<std::uint8_t> inactive = inactive_copy(bytes, dialog);
@@ -146,6 +146,7 @@ Image DialogStage::render(std::span<const std::uint8_t> bytes, const DialogTempl
     HWND window = CreateDialogIndirectParamW(library_, resource, parent, quiet_dialog, 0);
     if (window == nullptr)
         throw HostError("the platform does not create the dialog: " + system_message(GetLastError()));
+    if (fill_) fill_(window, template_id);
     steady_controls(window);
     Image picture;
     if (dialog.is_child()) {

@@ -12,6 +12,7 @@
 
 #include "template_reader.h"
 #include "image.h"
+#include "window_filler.h"
 
 namespace qxhost {
 
@@ -23,13 +24,17 @@ public:
     DialogStage& operator=(const DialogStage&) = delete;
 
     // The picture covers the dialog window exactly. Throws HostError when the
-    // platform refuses to create the dialog.
-    // `visit`, when given, sees the dialog on screen just after its picture.
-    Image render(std::span<const std::uint8_t> bytes, const DialogTemplate& dialog,
+    // platform refuses to create the dialog. The filler, when set, fills the
+    // window first; `template_id` tells it which template the window is of
+    // (0 for one named by a string). `visit`, when given, sees the dialog on
+    // screen just after its picture.
+    Image render(std::span<const std::uint8_t> bytes, const DialogTemplate& dialog, std::uint16_t template_id = 0,
                  const std::function<void(HWND, const Image&)>& visit = {});
+    void set_filler(WindowFiller fill) { fill_ = std::move(fill); }
 
 private:
     HMODULE library_;
+    WindowFiller fill_;
     HWND frame_ = nullptr;
 };
 

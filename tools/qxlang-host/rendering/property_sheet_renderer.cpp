@@ -56,7 +56,7 @@ Image picture_of(HWND sheet) {
 
 SheetPictures render_property_sheet(HMODULE library, const std::wstring& caption, std::span<const SheetPage> pages,
                                     std::span<const std::size_t> pictured, std::span<const SheetView> views,
-                                    const ViewVisit& visit) {
+                                    const WindowFiller& fill, const ViewVisit& visit) {
     std::vector<PROPSHEETPAGEW> sheet_pages;
     std::vector<HICON> icons;
     for (const SheetPage& page : pages) {
@@ -93,21 +93,36 @@ SheetPictures render_property_sheet(HMODULE library, const std::wstring& caption
 
     SheetPictures pictures;
     std::vector<HWND> panels;
+    // The sheet creates a page when it is first selected.
+    std::vector<bool> filled(pages.size(), false);
+    auto select = [&](std::size_t index) {
+        PropSheet_SetCurSel(sheet, nullptr, index);
+        HWND page = PropSheet_GetCurrentPageHwnd(sheet);
+        if (page != nullptr && fill && index < filled.size() && !filled[index]) {
+            fill(page, pages[index].template_id);
+            filled[index] = true;
+        }
+        return page;
+    };
     try {
         SetWindowLongPtrW(sheet, GWL_EXSTYLE, GetWindowLongPtrW(sheet, GWL_EXSTYLE) | WS_EX_NOACTIVATE);
         show_at_origin(sheet);
         for (std::size_t i : pictured) {
-            PropSheet_SetCurSel(sheet, nullptr, i);
+            HWND page = select(i);
             pictures.pages.push_back(picture_of(sheet));
+            if (visit && page != nullptr)
+                visit(LiveView{i, true, sheet, &pictures.pages.back(), {{pages[i].template_id, page}}});
         }
         for (const SheetView& view : views) {
-            PropSheet_SetCurSel(sheet, nullptr, view.page);
-            HWND page = PropSheet_GetCurrentPageHwnd(sheet);
+            HWND page = select(view.page);
             if (page == nullptr) throw HostError("the property sheet shows no page " + std::to_string(view.page));
-            for (const PanelPlacement& placement : view.panels) panels.push_back(place_panel(library, page, placement));
+            for (const PanelPlacement& placement : view.panels) {
+                panels.push_back(place_panel(library, page, placement));
+                if (fill) fill(panels.back(), placement.template_id);
+            }
             pictures.views.push_back(picture_of(sheet));
             if (visit) {
-                LiveView live{std::size_t(&view - views.data()), sheet, &pictures.views.back(), {}};
+                LiveView live{std::size_t(&view - views.data()), false, sheet, &pictures.views.back(), {}};
                 live.windows.push_back({pages[view.page].template_id, page});
                 for (std::size_t i = 0; i < panels.size(); ++i) live.windows.push_back({view.panels[i].template_id, panels[i]});
                 visit(live);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "image.h"
+#include "window_filler.h"
 
 namespace qxhost {
 
@@ -38,10 +39,11 @@ struct SheetPictures {
     std::vector<Image> views;  // one per view, in view order
 };
 
-// A view while it is on screen, just after its picture was taken: for the
+// A view or a bare page while it is on screen, just after its picture was taken: for the
 // pictures of what the user meets there (a list dropped down, a tooltip).
 struct LiveView {
-    std::size_t view = 0;  // index into the views
+    std::size_t view = 0;  // index into the views, or into the pages for a bare page
+    bool bare_page = false;
     HWND sheet = nullptr;
     const Image* picture = nullptr;
     std::vector<std::pair<WORD, HWND>> windows;  // the page's template and window, then each panel's
@@ -51,9 +53,10 @@ using ViewVisit = std::function<void(const LiveView&)>;
 // Builds the sheet of all the pages, and pictures it with each of the pages
 // `pictured` (indices into the pages) selected, then with each view. Throws
 // HostError when the platform refuses the sheet or a panel, or a page lacks
-// the placeholder a view names.
+// the placeholder a view names. `fill`, when given, fills each page once it
+// is first shown and each panel once it is in place.
 SheetPictures render_property_sheet(HMODULE library, const std::wstring& caption, std::span<const SheetPage> pages,
                                     std::span<const std::size_t> pictured, std::span<const SheetView> views,
-                                    const ViewVisit& visit = {});
+                                    const WindowFiller& fill = {}, const ViewVisit& visit = {});
 
 }  // namespace qxhost

@@ -65,11 +65,22 @@ std::string state_section_html(const Gallery& gallery, StateSection section) {
                     "printer description selected in its tree and that feature's panel in place.</p>";
             figures(html, gallery.features);
             break;
-        case StateSection::dropdowns:
+        case StateSection::dropdowns: {
             html << "<h2 id=\"dropdowns\">Drop-down lists</h2><p>Each combo box that the user can open, with its list "
                     "dropped down over its page or dialog, as filled for the printer description.</p>";
-            figures(html, gallery.dropdowns);
+            std::vector<DropDownFigure> opened, closed;
+            for (const DropDownFigure& figure : gallery.dropdowns)
+                (figure.not_pictured_because.empty() ? opened : closed).push_back(figure);
+            figures(html, opened);
+            if (!closed.empty()) {
+                html << "<h3>Not opened</h3><ul class=\"not-opened\">";
+                for (const DropDownFigure& figure : closed)
+                    html << "<li data-template=\"" << figure.template_id << "\" data-control=\"" << figure.control_id
+                         << "\">" << escape(figure.description) << "</li>";
+                html << "</ul>";
+            }
             break;
+        }
         case StateSection::messages:
             html << "<h2 id=\"messages\">Message boxes</h2><p>Each message string of the library in the platform's "
                     "message box, titled with the driver's name, with the icon and buttons the message calls for and "

@@ -112,14 +112,22 @@ void StatePictures::dropdowns_of(HWND top, const Image& picture, WORD template_i
     for (HWND combo : combos_of(holder)) {
         // A list that the user cannot open (a hidden or disabled combo, or
         // one with nothing in it) is not pictured open.
-        if (!IsWindowVisible(combo) || !IsWindowEnabled(combo) || combo_items(combo).empty()) continue;
         int control = GetDlgCtrlID(combo);
+        if (!IsWindowVisible(combo)) continue;
+        if (!IsWindowEnabled(combo) || combo_items(combo).empty()) {
+            DropDownFigure closed{sheet_label, file_prefix, page, template_id, control, {}, "", {}, {}};
+            closed.not_pictured_because = !IsWindowEnabled(combo) ? "it is disabled" : "its list is empty";
+            closed.description = "Combo box " + std::to_string(control) + " in " + utf8(where) + ", not opened: " +
+                                 closed.not_pictured_because;
+            gallery_.dropdowns.push_back(std::move(closed));
+            continue;
+        }
         std::wstring stem = page == 0 ? L"dropdown-" + std::to_wstring(template_id) + L"-" + std::to_wstring(control)
                                       : L"dropdown-" + wide(file_prefix) + L"-" + std::to_wstring(page) + L"-" +
                                             std::to_wstring(template_id) + L"-" + std::to_wstring(control);
         if (!selection_.wants({stem})) continue;
         DropDownFigure figure{sheet_label, file_prefix, page, template_id, control, combo_items(combo),
-                              "The list of combo box " + std::to_string(control) + " open in " + utf8(where), {}};
+                              "The list of combo box " + std::to_string(control) + " open in " + utf8(where), {}, {}};
         figure.rendering = attempt_(stem + L".png", utf8(stem), [&] {
             std::optional<Image> open = picture_dropdown(top, picture, combo);
             if (!open) throw HostError("the list does not open");
@@ -148,6 +156,17 @@ void StatePictures::tooltips_of(HWND top, const Image& picture, WORD template_id
         });
         gallery_.tooltips.push_back(std::move(figure));
     }
+}
+
+void StatePictures::finish() {
+    std::set<std::pair<WORD, int>> opened, told;
+    for (const DropDownFigure& figure : gallery_.dropdowns)
+        if (figure.not_pictured_because.empty()) opened.insert({figure.template_id, figure.control_id});
+    std::erase_if(gallery_.dropdowns, [&](const DropDownFigure& figure) {
+        if (figure.not_pictured_because.empty()) return false;
+        std::pair<WORD, int> combo{figure.template_id, figure.control_id};
+        return opened.contains(combo) || !told.insert(combo).second;
+    });
 }
 
 void StatePictures::render_messages() {

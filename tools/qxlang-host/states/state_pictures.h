@@ -46,6 +46,10 @@ public:
 
     void render_messages();
 
+    // Keeps, of the combo boxes that were not opened, those that no picture
+    // shows open, each once.
+    void finish();
+
 private:
     void dropdowns_of(HWND top, const Image& picture, WORD template_id, HWND holder, const std::string& sheet_label,
                       const std::string& file_prefix, WORD page, const std::wstring& where);
