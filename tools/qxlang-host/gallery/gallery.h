@@ -146,6 +146,9 @@ struct FeatureFigure {
     WORD panel = 0;       // shown beside it; 0: none of its own
     std::string description;
     Rendering rendering;
+    // The composed picture that shows it chosen, for the first feature of a
+    // composed panel, which has no picture of its own; empty: `rendering`.
+    std::wstring shown_in;
 };
 
 // A combo box with its list open, in its page (or its dialog).

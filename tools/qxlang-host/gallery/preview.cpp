@@ -24,6 +24,7 @@
 #include "property_sheet_renderer.h"
 #include "resource_naming.h"
 #include "state_pictures.h"
+#include "tree_features.h"
 #include "text.h"
 
 namespace qxhost {
@@ -93,6 +94,7 @@ private:
     std::map<WORD, std::vector<std::string>> template_keys_;
     std::map<std::wstring, std::vector<std::string>> icon_rules_;  // by icon name
     std::set<WORD> sheet_templates_;
+    std::set<std::wstring> feature_stems_taken_;
     int failures_ = 0;
     bool folder_made_ = false;
 };
@@ -241,7 +243,7 @@ void Preview::render_sheets() {
                     ComposedFigure figure{pages[view.page].template_id, sheet.pages[view.page].caption,
                                           view.own().panel, {}, view.own().keys, {}};
                     for (std::size_t i = 0; i + 1 < view.panels.size(); ++i) figure.fixed_panels.push_back(view.panels[i].panel);
-                    SheetView shown{view.page, {}};
+                    SheetView shown{view.page, {}, {}};
                     for (const qx::compose::ShownPanel& panel : view.panels) shown.panels.push_back({panel.panel, panel.placeholder});
                     composed.views.push_back(std::move(figure));
                     views.push_back(std::move(shown));
@@ -266,7 +268,11 @@ void Preview::render_sheets() {
                 }
             }
         }
-        std::vector<std::size_t> pictured_views;
+        // The printing page with each feature chosen in its tree (states/tree_features.h).
+        FeaturePlan features;
+        if (!composed.views.empty())
+            features = plan_feature_views(library_, printer(table.pcl), table.label, table.file_prefix, composed.views, views);
+        std::vector<std::size_t> pictured_views;  // composed views, then feature views past views.size()
         std::vector<SheetView> wanted_views;
         std::vector<bool> saved_views;  // false: on screen only for the pictures of its states
         for (std::size_t i = 0; i < views.size(); ++i) {
@@ -282,12 +288,29 @@ void Preview::render_sheets() {
                 saved_views.push_back(wanted);
             }
         }
+        std::vector<std::wstring> feature_stems;
+        for (std::size_t i = 0; i < features.added.size(); ++i) {
+            const FeatureFigure& figure = features.added_figures[i];
+            feature_stems.push_back(feature_stem(table.file_prefix, figure.page, wide(figure.keyword), feature_stems_taken_));
+            std::vector<WORD> templates{figure.page};
+            for (const PanelPlacement& panel : features.added[i].panels) templates.push_back(panel.template_id);
+            bool wanted = selection_.wants({feature_stems.back()});
+            if (wanted || states_.wanted_in(table.file_prefix, figure.page, templates)) {
+                pictured_views.push_back(views.size() + i);
+                wanted_views.push_back(features.added[i]);
+                saved_views.push_back(wanted);
+            }
+        }
+        if (selection_.everything())
+            for (FeatureFigure& figure : features.shown_in_composed) gallery_.features.push_back(std::move(figure));
         if ((!pictured_pages.empty() || !wanted_views.empty()) && !pages.empty()) {
             try {
                 std::wstring caption = L"QXLANG \u2014 " + wide(table.label);
                 auto states = [&](const LiveView& live) {
-                    const std::wstring& page_caption = live.bare_page ? sheet.pages[live.view].caption
-                                                                      : composed.views[pictured_views[live.view]].page_caption;
+                    std::size_t view = live.bare_page ? 0 : pictured_views[live.view];
+                    const std::wstring& page_caption = live.bare_page        ? sheet.pages[live.view].caption
+                                                       : view < views.size() ? composed.views[view].page_caption
+                                                                             : features.added_figures[view - views.size()].page_caption;
                     states_.view_shown(table.label, table.file_prefix, page_caption, live);
                 };
                 SheetPictures pictures = render_property_sheet(library_.module(), caption, pages, pictured_pages, wanted_views,
@@ -300,6 +323,12 @@ void Preview::render_sheets() {
                 }
                 for (std::size_t i = 0; i < pictures.views.size(); ++i) {
                     if (!saved_views[i]) continue;
+                    if (std::size_t added = pictured_views[i] - views.size(); pictured_views[i] >= views.size()) {
+                        FeatureFigure& figure = features.added_figures[added];
+                        figure.rendering = save(pictures.views[i], feature_stems[added] + L".png");
+                        gallery_.features.push_back(std::move(figure));
+                        continue;
+                    }
                     ComposedFigure& figure = composed.views[pictured_views[i]];
                     figure.rendering = save(pictures.views[i], composed_stem(table.file_prefix, figure) + L".png");
                 }

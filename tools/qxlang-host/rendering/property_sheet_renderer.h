@@ -32,6 +32,10 @@ struct PanelPlacement {
 struct SheetView {
     std::size_t page = 0;  // index into the pages
     std::vector<PanelPlacement> panels;
+    // Sets the page's own state for the picture (a tree item chosen), once
+    // its panels are in place. The page window outlives the view: a page
+    // that one view prepares, every view of it prepares.
+    std::function<void(HWND page)> prepare;
 };
 
 struct SheetPictures {
