@@ -20,6 +20,7 @@
 #include "state_strings.h"
 #include "test_text.h"
 #include "dialog_template.h"
+#include "printer_description.h"
 
 namespace qx::test {
 namespace {
@@ -148,6 +149,30 @@ TEST(GalleryStates, ShowsEveryComboBoxWithItsListOpen) {
         }
     }
     EXPECT_GT(combos, 0);
+}
+
+// Every feature of each sample printer (its tree lists them all) chosen in
+// the tree of its sheet's printing page: in a picture of its own, or in the
+// composed picture of its panel, which the page then links to.
+TEST(GalleryStates, ShowsEveryFeatureChosenInTheTree) {
+    static const std::regex chosen(R"re(<(?:figure id="([^"]+)"|li) data-sheet="([a-z-]+)" data-keyword="([^"]+)">(?:<a href="#([^"]+)">)?)re");
+    std::set<std::pair<std::string, std::string>> shown;
+    for (std::sregex_iterator it(page().html.begin(), page().html.end(), chosen), end; it != end; ++it) {
+        std::string sheet = (*it)[2], keyword = (*it)[3];
+        EXPECT_TRUE(shown.insert({sheet, keyword}).second) << keyword << " chosen twice in " << sheet;
+        std::string target = (*it)[1].matched ? std::string((*it)[1]) : std::string((*it)[4]);
+        PngFile png;
+        EXPECT_TRUE(read_png(gallery_file(std::wstring(target.begin(), target.end()) + L".png"), &png)) << target;
+    }
+    for (const auto& [sheet, file] : {std::pair{"ps", L"printers\\qixing-ps.toml"}, std::pair{"pcl", L"printers\\qixing-pcl.toml"}}) {
+        qxhost::PrinterDescription printer = qxhost::read_printer_description(beside_program(file));
+        ASSERT_FALSE(printer.features.empty());
+        for (const qxhost::DescribedFeature& feature : printer.features) {
+            if (!feature.keyword.starts_with(L"*")) continue;  // a driver setting: no item of the tree
+            EXPECT_TRUE(shown.contains({sheet, escaped(narrow(feature.keyword))}))
+                << narrow(feature.keyword) << " is never chosen in the tree of " << sheet;
+        }
+    }
 }
 
 }  // namespace

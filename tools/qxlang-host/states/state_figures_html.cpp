@@ -28,14 +28,15 @@ std::string stem_of(const std::wstring& file) {
     return name.ends_with(".png") ? name.substr(0, name.size() - 4) : name;
 }
 
-void figure(std::ostringstream& html, const Rendering& rendering, const std::string& description) {
+void figure(std::ostringstream& html, const Rendering& rendering, const std::string& description,
+            const std::string& attributes = "") {
     if (!rendering.picture) {
         html << "<figure><div class=\"error\">not rendered: " << escape(rendering.error) << "</div><figcaption>"
              << escape(description) << "</figcaption></figure>";
         return;
     }
     const Picture& picture = *rendering.picture;
-    html << "<figure id=\"" << escape(stem_of(picture.file)) << "\"><img src=\"" << escape(picture.file) << "\" width=\""
+    html << "<figure id=\"" << escape(stem_of(picture.file)) << "\"" << attributes << "><img src=\"" << escape(picture.file) << "\" width=\""
          << picture.width << "\" height=\"" << picture.height << "\" alt=\"" << escape(description) << "\"><figcaption>"
          << escape(description);
     if (!picture.texts.empty()) {
@@ -63,7 +64,17 @@ std::string state_section_html(const Gallery& gallery, StateSection section) {
         case StateSection::features:
             html << "<h2 id=\"features\">Features chosen in the tree</h2><p>The printing page with each feature of the "
                     "printer description selected in its tree and that feature's panel in place.</p>";
-            figures(html, gallery.features);
+            html << "<p>The first feature of each composed panel is chosen in that composed picture:</p><ul class=\"chosen-in-composed\">";
+            for (const FeatureFigure& item : gallery.features)
+                if (!item.shown_in.empty())
+                    html << "<li data-sheet=\"" << escape(item.file_prefix) << "\" data-keyword=\"" << escape(item.keyword)
+                         << "\"><a href=\"#" << escape(stem_of(item.shown_in)) << "\">" << escape(item.description) << "</a></li>";
+            html << "</ul><div class=\"grid\">";
+            for (const FeatureFigure& item : gallery.features)
+                if (item.shown_in.empty())
+                    figure(html, item.rendering, item.description,
+                           " data-sheet=\"" + escape(item.file_prefix) + "\" data-keyword=\"" + escape(item.keyword) + "\"");
+            html << "</div>";
             break;
         case StateSection::dropdowns: {
             html << "<h2 id=\"dropdowns\">Drop-down lists</h2><p>Each combo box that the user can open, with its list "

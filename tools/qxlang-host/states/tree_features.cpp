@@ -4,7 +4,10 @@
 
 #include <algorithm>
 
+#include "host_error.h"
 #include "page_filler.h"
+#include "resource_inventory.h"
+#include "template_reader.h"
 #include "resource.h"
 #include "text.h"
 
@@ -12,8 +15,17 @@ namespace qxhost {
 
 std::vector<TreeFeature> tree_features(const LanguageLibrary& library, const PrinterDescription& printer, WORD page,
                                        std::span<const ComposedFigure> views) {
-    PageFiller filler(library, printer, default_settings(printer));
     std::vector<TreeFeature> features;
+    // Only a page with the feature tree lists features.
+    DialogTemplate dialog;
+    try {
+        dialog = parse_dialog_template(resource_bytes(library.module(), RT_DIALOG, MAKEINTRESOURCEW(page)));
+    } catch (const HostError&) {
+        return features;
+    }
+    if (std::none_of(dialog.items.begin(), dialog.items.end(), [](const DialogItem& item) { return item.signed_id() == IDC_FEATURE_TREE; }))
+        return features;
+    PageFiller filler(library, printer, default_settings(printer));
     std::vector<TreeItem> items = filler.tree_items(page);
     for (std::size_t i = 0; i < items.size(); ++i) {
         TreeFeature feature{items[i].keyword, items[i].text, i, std::nullopt};
