@@ -1,8 +1,9 @@
 # Runs one command and checks its exit status and what it prints.
 #
-#   cmake -DEXIT=<status|nonzero> -DEXPECT=<regex> [-DREJECT=<regex>] -P expect.cmake -- COMMAND...
+#   cmake -DEXIT=<status|nonzero> -DEXPECT=<regex> [-DREJECT=<regex>] [-DABSENT=<path>] -P expect.cmake -- COMMAND...
 #
-# EXPECT must match standard output and error together; REJECT must not. An
+# EXPECT must match standard output and error together; REJECT must not;
+# ABSENT, removed before the run, must not be there after it. An
 # argument {empty} stands for the empty string, which a test command line
 # cannot carry.
 # Each argument is written out quoted, so that an empty one survives.
@@ -25,6 +26,9 @@ foreach(i RANGE ${last})
   endif()
 endforeach()
 
+if(DEFINED ABSENT)
+  file(REMOVE_RECURSE "${ABSENT}")
+endif()
 cmake_language(EVAL CODE
   "execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)")
 set(all "${out}${err}")
@@ -41,6 +45,11 @@ if(NOT all MATCHES "${EXPECT}")
 endif()
 if(DEFINED REJECT AND all MATCHES "${REJECT}")
   set(failed TRUE)
+endif()
+if(DEFINED ABSENT AND EXISTS "${ABSENT}")
+  set(failed TRUE)
+  string(APPEND err "\n(and ${ABSENT} was written)")
+  set(all "${out}${err}")
 endif()
 if(failed)
   message(FATAL_ERROR "exit status ${status} (expected ${EXIT})\n"

@@ -13,6 +13,7 @@
 
 #include "../cases/icon_rule_rows.h"
 #include "dialog_ids.h"
+#include "filling.h"
 #include "library_binding.h"
 #include "loaded_library.h"
 #include "page_filler.h"
@@ -210,6 +211,51 @@ TEST(FilledPage, ControlsOfFeaturesThePrinterLacksAreDisabled) {
             for (int id : c.disabled)
                 EXPECT_EQ(IsWindowEnabled(panel.item(id)) == FALSE, is_pcl) << c.panel << " control " << id << " pcl " << is_pcl;
             for (int id : c.enabled) EXPECT_TRUE(IsWindowEnabled(panel.item(id))) << c.panel << " control " << id;
+        }
+    }
+}
+
+// A dialog outside the sheets is filled for a printer that has what it
+// shows: the PCL font substitution's symbol set is live, though the
+// PostScript printer, the first, lacks it.
+TEST(FilledDialog, IsFilledForAPrinterThatHasItsFeatures) {
+    qxhost::Filling filling(host_library(), {&postscript(), &pcl()});
+    qxhost::WindowFiller fill = filling.for_dialogs();
+    LiveWindow dialog(IDD_PCL_FONT_SUBSTITUTION);
+    fill(dialog.window(), IDD_PCL_FONT_SUBSTITUTION);
+    HWND symbol_set = dialog.item(IDC_SUBST_SYMBOL_SET);
+    EXPECT_TRUE(IsWindowEnabled(symbol_set));
+    EXPECT_EQ(combo_of(symbol_set).size(), 1u);
+    PageFiller postscript_filler(host_library(), postscript(), qxhost::default_settings(postscript()));
+    LiveWindow again(IDD_PCL_FONT_SUBSTITUTION);
+    postscript_filler.fill(again.window(), IDD_PCL_FONT_SUBSTITUTION);
+    EXPECT_FALSE(IsWindowEnabled(again.item(IDC_SUBST_SYMBOL_SET))) << "the PostScript printer has a symbol set";
+}
+
+// What the settings turn off: the first page's own paper while "use
+// different paper" is clear, a custom scaling while another is chosen.
+TEST(FilledPage, ControlsThatTheSettingsTurnOffAreDisabled) {
+    struct Case {
+        WORD panel;
+        const wchar_t* keyword;
+        const wchar_t* off;
+        const wchar_t* on;
+        std::vector<int> follow;
+    };
+    const Case cases[] = {
+        {IDD_KW_MEDIA, L"*QXFrontPage", L"False", L"True", {IDC_MEDIA_FIRST_SOURCE, IDC_MEDIA_FIRST_TYPE}},
+        {IDD_KW_MEDIA, L"*QXBackPage", L"False", L"True", {IDC_MEDIA_BACK_SOURCE, IDC_MEDIA_BACK_TYPE}},
+        {IDD_KW_SCALE, L"*QX_SCALE", L"FitToPaper", L"Custom", {IDC_SCALE, IDC_SCALE_SPIN}},
+    };
+    for (const Case& c : cases) {
+        for (bool on : {false, true}) {
+            FeatureSettings settings = qxhost::default_settings(postscript());
+            settings[c.keyword] = on ? c.on : c.off;
+            PageFiller filler(host_library(), postscript(), settings);
+            LiveWindow panel(c.panel);
+            filler.fill(panel.window(), c.panel);
+            for (int id : c.follow)
+                EXPECT_EQ(IsWindowEnabled(panel.item(id)) != FALSE, on) << narrow(c.keyword) << " control " << id;
         }
     }
 }

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <span>
 #include <sstream>
@@ -23,7 +22,6 @@
 #include "dialog_tables.h"
 #include "icon_lookup.h"
 #include "icon_tables.h"
-#include "table_keys.h"
 
 namespace qxhost {
 
@@ -262,9 +260,15 @@ DescribedFeature read_feature(const Source& source, const std::string& keyword, 
         source.fault(node, "the keyword " + keyword + " is in no table of the library");
     source.only_keys(*table, {"name", "options", "default", "controls"}, keyword);
 
+    // The driver's own settings of a dialog may go without names: no list
+    // of features shows them.
+    bool own = keyword.starts_with('%');
     const toml::node* name = table->get("name");
-    if (name == nullptr) source.fault(node, keyword + " has no name");
-    feature.name_string = source.string_id(*name, "the name of " + keyword);
+    if (name == nullptr && !own) source.fault(node, keyword + " has no name");
+    if (name != nullptr) {
+        feature.name_string = source.string_id(*name, "the name of " + keyword);
+        feature.name_line = int(name->source().begin.line);
+    }
 
     if (const toml::node* options = table->get("options")) {
         const toml::array* list = options->as_array();
@@ -276,12 +280,12 @@ DescribedFeature read_feature(const Source& source, const std::string& keyword, 
             source.only_keys(*option, {"keyword", "name", "argument", "controls"}, "an option of " + keyword);
             const toml::node* option_keyword = option->get("keyword");
             const toml::node* option_name = option->get("name");
-            if (option_keyword == nullptr || option_name == nullptr)
+            if (option_keyword == nullptr || (option_name == nullptr && !own))
                 source.fault(entry, "an option of " + keyword + " needs a keyword and a name");
             const std::string& text = source.string(*option_keyword, "the keyword of an option");
             DescribedOption described;
             described.keyword = from_utf8(text);
-            described.name_string = source.string_id(*option_name, "the name of option " + text);
+            if (option_name != nullptr) described.name_string = source.string_id(*option_name, "the name of option " + text);
             described.line = int(entry.source().begin.line);
             if (const toml::node* argument = option->get("argument"))
                 described.name_argument = from_utf8(source.string(*argument, "the argument of option " + text));
@@ -330,6 +334,7 @@ PrinterDescription read_printer_description(const std::wstring& file) {
         source.fault(1, "a printer's description names its printer, language and features");
     description.printer_name = from_utf8(source.string(*name, "the printer's name"));
     const std::string& language_text = source.string(*language, "the language");
+    description.language_line = int(language->source().begin.line);
     if (language_text == "postscript") description.language = PrinterLanguage::postscript;
     else if (language_text == "pcl") description.language = PrinterLanguage::pcl;
     else source.fault(*language, "the language is postscript or pcl, not " + language_text);
@@ -360,7 +365,7 @@ PrinterDescription read_printer_description(const std::wstring& file) {
         // A panel for a keyword that only the other language's tables hold:
         // a printer of this language cannot have it.
         if (other_tables.contains(feature.keyword) && !own_tables.contains(feature.keyword))
-            source.fault(1, "the " + std::string(language_name(description.language)) + " dialog tables have no " +
+            source.fault(*language, "the " + std::string(language_name(description.language)) + " dialog tables have no " +
                                 to_utf8(feature.keyword) + ": the printer lacks it");
         description.features.push_back(std::move(feature));
     }

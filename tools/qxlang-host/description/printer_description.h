@@ -26,7 +26,7 @@ struct FeatureControl {
 
 struct DescribedOption {
     std::wstring keyword;      // "Landscape", as the icon and dialog tables name it
-    unsigned name_string = 0;  // string id of its display name
+    unsigned name_string = 0;  // string id of its display name; 0: none (below)
     // What takes the place of %1 in that string ("2" in "%1 Pages per
     // Sheet"); empty for a string that takes none.
     std::wstring name_argument;
@@ -36,6 +36,11 @@ struct DescribedOption {
     int line = 0;
 };
 
+// A feature is a printer-description keyword of the library's tables
+// ("*QX_PAPER_ORIENTATION"), or a setting of the driver's own that a template
+// shows and no table places ("%PSJobTimeout"). Those of the driver's own that
+// only a dialog shows may go without a name string, for themselves and their
+// options (0).
 struct DescribedFeature {
     std::wstring keyword;      // "*QX_PAPER_ORIENTATION"
     unsigned name_string = 0;  // string id of its display name
@@ -47,7 +52,8 @@ struct DescribedFeature {
     // (combo boxes, edits, previews) and the options' own. A page shows them
     // disabled when the printer lacks the feature.
     std::vector<FeatureControl> controls;
-    int line = 0;  // where the description states it, for messages
+    int line = 0;       // where the description states it, for messages
+    int name_line = 0;  // where it gives its name
     std::wstring file;  // the file that states it (the features' file)
 
     const DescribedOption* option(const std::wstring& keyword) const;
@@ -57,6 +63,7 @@ struct PrinterDescription {
     std::wstring file;  // as given, for messages
     std::wstring printer_name;
     PrinterLanguage language = PrinterLanguage::postscript;
+    int language_line = 0;  // where the file names it
     std::vector<DescribedFeature> features;  // in the order the description lists them
     // The features of the library's tables that this printer lacks: their
     // controls stay on the pages, disabled.

@@ -53,11 +53,11 @@ void check_features(const std::vector<DescribedFeature>& features, const Languag
                                      std::to_string(control.control_id));
     };
     for (const DescribedFeature& feature : features) {
-        if (!has_string(library.module(), feature.name_string))
-            fault(feature, feature.line, "string " + std::to_string(feature.name_string) + " (the name of " +
+        if (feature.name_string != 0 && !has_string(library.module(), feature.name_string))
+            fault(feature, feature.name_line, "string " + std::to_string(feature.name_string) + " (the name of " +
                                              utf8(feature.keyword) + ") is not in " + dll);
         for (const DescribedOption& option : feature.options) {
-            if (!has_string(library.module(), option.name_string))
+            if (option.name_string != 0 && !has_string(library.module(), option.name_string))
                 fault(feature, option.line, "string " + std::to_string(option.name_string) + " (option " +
                                                 utf8(option.keyword) + " of " + utf8(feature.keyword) + ") is not in " + dll);
             for (const FeatureControl& control : option.controls) check_control(feature, option.line, control);
@@ -81,7 +81,8 @@ PrinterDescriptions read_printer_descriptions(std::wstring postscript_file, std:
     for (PrinterLanguage language : {PrinterLanguage::postscript, PrinterLanguage::pcl}) {
         const PrinterDescription& description = descriptions.of(language);
         if (description.language != language)
-            throw DescriptionError(utf8(description.file) + ":1: the printer speaks " + language_name(description.language) +
+            throw DescriptionError(utf8(description.file) + ":" + std::to_string(description.language_line) +
+                                   ": the printer speaks " + language_name(description.language) +
                                    ", not " + language_name(language));
         check_against(description, library);
     }

@@ -20,7 +20,8 @@ public:
 
     // Fills the windows of the sheets of that table (pcl 1: the PCL
     // tables); fills nothing when no description is of that language. A
-    // dialog outside the sheets is filled with the first printer's.
+    // dialog outside the sheets is filled for the first printer that lacks
+    // no feature with a control in it, or else the first printer.
     WindowFiller for_table(int pcl);
     WindowFiller for_dialogs();
 
@@ -28,5 +29,8 @@ private:
     std::vector<const PrinterDescription*> printers_;
     std::vector<std::unique_ptr<PageFiller>> fillers_;  // one per printer
 };
+
+// Whether the printer lacks a feature that has a control in the template.
+bool lacks_a_control_of(const PrinterDescription& printer, std::uint16_t template_id);
 
 }  // namespace qxhost

@@ -293,6 +293,12 @@ void PageFiller::fill_owned_controls(HWND window, std::uint16_t template_id) {
                     LRESULT at = SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
                     if (current == &option) SendMessageW(control, CB_SETCURSEL, WPARAM(at), 0);
                 }
+                // A feature that takes a value (a symbol set) lists the one it has.
+                if (feature.options.empty()) {
+                    std::wstring value = current_value(feature);
+                    SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(value.c_str()));
+                    SendMessageW(control, CB_SETCURSEL, 0, 0);
+                }
             } else if (is_class(control, WC_EDITW)) {
                 if (feature.options.empty() || (current != nullptr && number_in(current->keyword)))
                     set_text(control, current_value(feature));
@@ -385,6 +391,24 @@ void PageFiller::fill(HWND window, std::uint16_t template_id) {
         } else if (!is_class(child, L"Static")) {
             last_radio = nullptr;
         }
+    }
+    // A group box headed by a check box ("[ ] 使用混合介质") takes input
+    // only while the box is checked.
+    for (HWND group = GetWindow(window, GW_CHILD); group != nullptr; group = GetWindow(group, GW_HWNDNEXT)) {
+        if (!is_class(group, L"Button") || button_type(group) != BS_GROUPBOX) continue;
+        HWND head = GetWindow(group, GW_HWNDNEXT);
+        RECT area;
+        GetWindowRect(group, &area);
+        auto inside = [&](HWND control) {
+            RECT rect;
+            GetWindowRect(control, &rect);
+            return rect.left >= area.left && rect.right <= area.right && rect.top >= area.top && rect.bottom <= area.bottom;
+        };
+        if (head == nullptr || !is_check_box(head) || !inside(head)) continue;
+        bool checked = SendMessageW(head, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        for (HWND control = GetWindow(head, GW_HWNDNEXT); control != nullptr; control = GetWindow(control, GW_HWNDNEXT))
+            if (inside(control) && !(is_class(control, L"Button") && button_type(control) == BS_GROUPBOX))
+                EnableWindow(control, checked);
     }
     disable_foreign_controls(window, template_id);
 }

@@ -20,8 +20,9 @@
 // - list views get their column headers and a few sample rows (list_views.h);
 // - preview boxes show a sheet drawn from the current settings
 //   (sheet_pictures.h);
-// - controls of a feature that the printer lacks appear disabled, and so
-//   does an edit whose radio button is not chosen.
+// - controls of a feature that the printer lacks appear disabled, and so do
+//   an edit whose radio button is not chosen and the controls of a group box
+//   headed by a check box that is clear.
 //
 // The tree lists printer-description keywords ("*..."); the driver's own
 // settings ("%...") fill their controls but have no item.

@@ -180,8 +180,13 @@ void draw(const Painter& paint, Box box, const RECT& area, HMODULE library, cons
                     vertical(x, page.top + 2 * down / 3);
                 }
             } else if (has(staple, L"Left") || has(staple, L"Right") || has(staple, L"Top")) {
-                int x = has(staple, L"Right") ? page.right - 9 : page.left + 3;
-                paint.fill({x, page.top + 4, x + 6, page.top + 6}, metal);
+                // One staple across the corner, clear of the text.
+                bool right = has(staple, L"Right");
+                for (int k = 0; k < 5; ++k) {
+                    int x = right ? page.right - 3 - k : page.left + 2 + k;
+                    int y = page.top + 6 - k;
+                    paint.fill({x - 1, y - 1, x + 1, y + 1}, metal);
+                }
             }
             // Holes along the edge the option names, as many as its number.
             std::wstring punch = setting(settings, L"*QXPunch", L"None");
