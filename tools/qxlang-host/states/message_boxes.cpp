@@ -90,11 +90,14 @@ std::wstring fill(const std::wstring& format, const std::vector<std::wstring>& a
     return out;
 }
 
-std::wstring time_of_day() {
-    static const SYSTEMTIME kMoment = {2026, 1, 4, 15, 9, 30, 0, 0};  // the pictures' fixed moment
-    wchar_t text[64];
-    int length = GetTimeFormatEx(LOCALE_NAME_USER_DEFAULT, TIME_NOSECONDS, &kMoment, nullptr, text, 64);
-    return length > 1 ? std::wstring(text, std::size_t(length - 1)) : L"9:30";
+// The pictures' fixed moment, in the format that the time pickers show it
+// in: the user's locale under Wine follows whichever program last set the
+// prefix's, so it is not asked.
+std::wstring time_of_day() { return L"9:30"; }
+
+bool has_string(HMODULE library, unsigned id) {
+    const wchar_t* text = nullptr;
+    return LoadStringW(library, id, reinterpret_cast<wchar_t*>(&text), 0) > 0;
 }
 
 // The message box being pictured, between the hook that sees it open and
@@ -222,6 +225,13 @@ LRESULT CALLBACK watch_boxes(int code, WPARAM wparam, LPARAM lparam) {
 }  // namespace
 
 std::span<const MessageShape> message_shapes() { return kShapes; }
+
+bool carries_message(HMODULE library, const MessageShape& shape) {
+    if (!has_string(library, shape.string_id)) return false;
+    for (const MessageArgument& argument : shape.arguments)
+        if (argument.format != 0 && !has_string(library, argument.format)) return false;
+    return true;
+}
 
 const char* icon_name(MessageIcon icon) {
     switch (icon) {

@@ -44,6 +44,10 @@ struct MessageShape {
 // Every message string of the library, with what it is shown as.
 std::span<const MessageShape> message_shapes();
 
+// Whether the library holds the message's string and those of its sample
+// values: a library of another make (a test's fixture) may hold none.
+bool carries_message(HMODULE library, const MessageShape& shape);
+
 const char* icon_name(MessageIcon icon);
 
 // The string's text with %1, %2 replaced by the arguments and %% by %.

@@ -173,6 +173,7 @@ void StatePictures::render_messages() {
     // The driver's name titles its message boxes.
     std::wstring caption = library_string(library_, 3);
     for (const MessageShape& shape : message_shapes()) {
+        if (!carries_message(library_, shape)) continue;
         std::wstring stem = L"message-" + std::to_wstring(shape.string_id);
         if (!selection_.wants({stem})) continue;
         MessageFigure figure{shape.string_id, {}, icon_name(shape.icon), button_words(shape.buttons, words_), "", {}};
