@@ -13,7 +13,8 @@ const char kUsage[] =
     "  query lang                               language code of the library\n"
     "  icons KEYWORD [KEYWORD=OPTION ...]       icon of each option under those settings\n"
     "  preview [--font FILE ...] [--lang TAG] [--name NAME] [--edition TAG=LINK ...]\n"
-    "          [--side-by-side LINK] [--only NAME] [--printer ps=FILE] [--printer pcl=FILE] OUTDIR\n"
+    "          [--side-by-side LINK] [--only NAME] [--printer ps=FILE] [--printer pcl=FILE]\n"
+    "          [--buttons OK CANCEL CLOSE APPLY] OUTDIR\n"
     "                                           render the edition into OUTDIR/index.html,\n"
     "                                           a page in the language TAG (zh-CN) that names\n"
     "                                           the edition NAME and links to the galleries\n"
@@ -24,6 +25,9 @@ const char kUsage[] =
     "                                           --printer: the printer description of the\n"
     "                                           PostScript or PCL sheets (default: the ones in\n"
     "                                           printers\\ beside this program)\n"
+    "                                           --buttons: the edition's words of the\n"
+    "                                           platform's buttons as UTF-8, %XX where not\n"
+    "                                           ASCII (default: the library's strings)\n"
     "PATH defaults to QXLANG.dll beside this program.";
 
 namespace {
@@ -80,6 +84,24 @@ IconsRequest parse_icons(const Arguments& args, std::size_t at) {
     return request;
 }
 
+// A word given as its UTF-8 bytes, each %XX where it is not plain ASCII: what
+// a command line carries whole in any locale.
+std::wstring percent_decoded(const std::wstring& text) {
+    auto hex = [](wchar_t c) { return c >= L'0' && c <= L'9' ? c - L'0' : (c | 0x20) >= L'a' && (c | 0x20) <= L'f' ? (c | 0x20) - L'a' + 10 : -1; };
+    std::string bytes;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'%' && i + 2 < text.size() + 0 && hex(text[i + 1]) >= 0 && hex(text[i + 2]) >= 0) {
+            bytes += char(hex(text[i + 1]) * 16 + hex(text[i + 2]));
+            i += 2;
+        } else if (text[i] < 0x80) {
+            bytes += char(text[i]);
+        } else {
+            usage_error("--buttons takes each word as UTF-8 bytes, %XX where not ASCII");
+        }
+    }
+    return wide(bytes);
+}
+
 PreviewRequest parse_preview(const Arguments& args, std::size_t at) {
     PreviewRequest request;
     for (; at < args.size() && args[at].starts_with(L"--"); ++at) {
@@ -113,6 +135,10 @@ PreviewRequest parse_preview(const Arguments& args, std::size_t at) {
             if (!file->empty()) usage_error("the printer of " + utf8(args[at].substr(0, args[at].find(L'='))) + " is given twice");
             *file = args[at].substr(args[at].find(L'=') + 1);
             if (file->empty()) usage_error("--printer " + utf8(args[at]) + " names no FILE");
+        } else if (args[at] == L"--buttons") {
+            // The edition's words for the platform's buttons, in this order.
+            if (at + 4 >= args.size()) usage_error("--buttons needs the words of OK, Cancel, Close and Apply");
+            for (int i = 0; i < 4; ++i) request.button_words.push_back(percent_decoded(args[++at]));
         } else {
             usage_error("unknown option " + utf8(args[at]) + " of preview");
         }

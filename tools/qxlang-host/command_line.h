@@ -44,6 +44,7 @@ struct PreviewRequest {
     // the sample ones beside the program.
     std::wstring postscript_printer;
     std::wstring pcl_printer;
+    std::vector<std::wstring> button_words;   // the edition's OK, Cancel, Close, Apply; empty: the library's
 };
 
 struct HelpRequest {};

@@ -129,6 +129,66 @@ struct ControlTextEntry {
     TextCoverage coverage;
 };
 
+// The states a user meets beyond the pages as they open: a feature chosen
+// in the tree, a combo box's list dropped down, a message box, a tooltip.
+// `description` says in words what the picture shows, for its alt text
+// ("Page 101 打印设置 with feature *QXDuplex selected, PostScript").
+
+// The printing page with one feature selected in its tree and that
+// feature's panel in place.
+struct FeatureFigure {
+    std::string sheet_label;  // "PostScript"
+    std::string file_prefix;  // of the sheet ("ps")
+    WORD page = 0;
+    std::wstring page_caption;
+    std::string keyword;  // "*QXDuplex"
+    std::wstring item;    // the tree item's text as shown
+    WORD panel = 0;       // shown beside it; 0: none of its own
+    std::string description;
+    Rendering rendering;
+    // The composed picture that shows it chosen, for the first feature of a
+    // composed panel, which has no picture of its own; empty: `rendering`.
+    std::wstring shown_in;
+};
+
+// A combo box with its list open, in its page (or its dialog).
+struct DropDownFigure {
+    std::string sheet_label;  // empty: a dialog pictured on its own
+    std::string file_prefix;
+    WORD page = 0;            // the page it shows on; 0 for a dialog of its own
+    WORD template_id = 0;     // the template that holds the combo
+    int control_id = 0;
+    std::vector<std::wstring> items;  // the list's items, in order
+    std::string description;
+    Rendering rendering;
+    // Why no picture anywhere shows this combo open: its list is empty, or
+    // it is disabled, wherever it shows. Empty: pictured.
+    std::string not_pictured_because;
+};
+
+// One message string of the library shown as a message box with the
+// edition's button words.
+struct MessageFigure {
+    unsigned string_id = 0;
+    std::wstring text;                  // as shown (format strings filled)
+    std::string icon;                   // "warning", "error", "question", "information"
+    std::vector<std::wstring> buttons;  // their words, left to right
+    std::string description;
+    Rendering rendering;
+};
+
+// A tooltip string of the library shown over the control it describes.
+struct TooltipFigure {
+    unsigned string_id = 0;
+    std::wstring text;
+    WORD template_id = 0;  // the template holding the control
+    int control_id = 0;
+    std::string sheet_label;  // where it is pictured; empty: a dialog on its own
+    WORD page = 0;
+    std::string description;
+    Rendering rendering;
+};
+
 struct InventoryRow {
     std::string type;
     std::wstring name;
@@ -161,6 +221,10 @@ struct Gallery {
     std::vector<IconFigure> icons;
     std::vector<CursorFigure> cursors;
     std::vector<BitmapFigure> bitmaps;
+    std::vector<FeatureFigure> features;
+    std::vector<DropDownFigure> dropdowns;
+    std::vector<MessageFigure> messages;
+    std::vector<TooltipFigure> tooltips;
     std::vector<StringEntry> strings;
     std::vector<ControlTextEntry> control_texts;
     std::wstring manifest;

@@ -9,6 +9,7 @@
 #include "host_error.h"
 #include "html/page.h"
 #include "page_assets.h"
+#include "state_figures_html.h"
 #include "text.h"
 
 namespace qxhost {
@@ -450,6 +451,12 @@ void write_other_editions(Page& page, const Gallery& gallery) {
     page.html << "</p>";
 }
 
+// The sections of the states a user meets (states/).
+void write_features(Page& page, const Gallery& gallery) { page.html << state_section_html(gallery, StateSection::features); }
+void write_dropdowns(Page& page, const Gallery& gallery) { page.html << state_section_html(gallery, StateSection::dropdowns); }
+void write_messages(Page& page, const Gallery& gallery) { page.html << state_section_html(gallery, StateSection::messages); }
+void write_tooltips(Page& page, const Gallery& gallery) { page.html << state_section_html(gallery, StateSection::tooltips); }
+
 }  // namespace
 
 void write_gallery(const Gallery& gallery, const std::wstring& path) {
@@ -466,6 +473,10 @@ void write_gallery(const Gallery& gallery, const std::wstring& path) {
     const Section sections[] = {
         {"composed", "Composed pages", whole || !gallery.composed.empty(), write_composed},
         {"facts", "Edition", true, write_facts},
+        {"features", "Features", !gallery.features.empty(), write_features},
+        {"dropdowns", "Drop-down lists", !gallery.dropdowns.empty(), write_dropdowns},
+        {"messages", "Message boxes", !gallery.messages.empty(), write_messages},
+        {"tooltips", "Tooltips", !gallery.tooltips.empty(), write_tooltips},
         {"sheets", "Property sheets", whole || !gallery.sheets.empty(), write_sheets},
         {"dialogs", "Dialog templates", whole || !gallery.dialogs.empty(), write_dialogs},
         {"families", "Icon families", whole || !gallery.families.empty(), write_families},

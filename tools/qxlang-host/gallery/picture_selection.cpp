@@ -43,7 +43,7 @@ std::string PictureSelection::no_match_message() const {
     return "--only " + utf8(name_) +
            " matches no picture of the edition; it takes a dialog template (5007, IDD_KW_WATERMARK, or a catalogue "
            "context such as IDD_KW_WATERMARK|IDC_STATIC) or a picture's name (composed-ps-101-5007, dialog-5007, "
-           "sheet-ps-101, family-QXStapler, icon-429)";
+           "sheet-ps-101, family-QXStapler, icon-429, dropdown-ps-101-5012-2249, tooltip-9008, message-982)";
 }
 
 }  // namespace qxhost

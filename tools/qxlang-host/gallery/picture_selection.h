@@ -25,6 +25,8 @@ public:
 
     bool everything() const { return name_.empty(); }
     const std::wstring& name() const { return name_; }
+    // The picture's stem it names, folded to lower case.
+    const std::wstring& picture() const { return picture_; }
 
     // Whether to make the picture that a figure named by any of `stems` (its
     // file's stem, and for an image of a group the group's anchor) shows of

@@ -24,6 +24,8 @@
 #include "printer_files.h"
 #include "property_sheet_renderer.h"
 #include "resource_naming.h"
+#include "state_pictures.h"
+#include "tree_features.h"
 #include "text.h"
 
 namespace qxhost {
@@ -31,6 +33,11 @@ namespace qxhost {
 std::string anchor_of(const char* kind, const ResourceName& name) { return std::string(kind) + "-" + utf8(name.display()); }
 
 namespace {
+
+ButtonWords button_words_of(const LanguageLibrary& library, const PreviewRequest& request) {
+    if (request.button_words.size() != 4) return library_button_words(library.module());
+    return {request.button_words[0], request.button_words[1], request.button_words[2], request.button_words[3]};
+}
 
 // The page of a selection, beside the whole gallery's index.html.
 const wchar_t kSelectionPage[] = L"only.html";
@@ -40,7 +47,11 @@ public:
     Preview(const LanguageLibrary& library, const PreviewRequest& request, PrinterDescriptions printers)
         : library_(library), printers_(std::move(printers)), out_(request.output_dir), stage_(library.module()),
           selection_(request.only.empty() ? PictureSelection() : PictureSelection(request.only)),
-          filling_(library, {&printers_.postscript, &printers_.pcl}) {
+          filling_(library, {&printers_.postscript, &printers_.pcl}),
+          states_(library.module(), gallery_, selection_, button_words_of(library, request),
+                  [this](const std::wstring& file, const std::string& what, const std::function<Image()>& render) {
+                      return attempt(file, what, render);
+                  }) {
         stage_.set_filler(filling_.for_dialogs());
         gallery_.language_tag = request.language_tag;
         gallery_.edition_name = request.edition_name;
@@ -83,9 +94,11 @@ private:
     Filling filling_;
     std::vector<Resource> resources_;
     Gallery gallery_;
+    StatePictures states_;
     std::map<WORD, std::vector<std::string>> template_keys_;
     std::map<std::wstring, std::vector<std::string>> icon_rules_;  // by icon name
     std::set<WORD> sheet_templates_;
+    std::set<std::wstring> feature_stems_taken_;
     int failures_ = 0;
     bool folder_made_ = false;
 };
@@ -234,7 +247,7 @@ void Preview::render_sheets() {
                     ComposedFigure figure{pages[view.page].template_id, sheet.pages[view.page].caption,
                                           view.own().panel, {}, view.own().keys, {}};
                     for (std::size_t i = 0; i + 1 < view.panels.size(); ++i) figure.fixed_panels.push_back(view.panels[i].panel);
-                    SheetView shown{view.page, {}};
+                    SheetView shown{view.page, {}, {}};
                     for (const qx::compose::ShownPanel& panel : view.panels) shown.panels.push_back({panel.panel, panel.placeholder});
                     composed.views.push_back(std::move(figure));
                     views.push_back(std::move(shown));
@@ -248,34 +261,78 @@ void Preview::render_sheets() {
         // The pictures to make: every page of a sheet unlike the earlier ones,
         // every composed view; or those of them that the selection wants.
         std::vector<std::size_t> pictured_pages;
+        std::vector<bool> saved_pages;  // false: on screen only for the pictures of its states
         if (sheet.same_as.empty()) {
             for (std::size_t i = 0; i < pages.size(); ++i) {
                 std::wstring id = std::to_wstring(pages[i].template_id);
-                if (selection_.wants({L"sheet-" + wide(table.file_prefix) + L"-" + id}, {id})) pictured_pages.push_back(i);
+                bool wanted = selection_.wants({L"sheet-" + wide(table.file_prefix) + L"-" + id}, {id});
+                if (wanted || states_.wanted_in(table.file_prefix, pages[i].template_id, {pages[i].template_id})) {
+                    pictured_pages.push_back(i);
+                    saved_pages.push_back(wanted);
+                }
             }
         }
-        std::vector<std::size_t> pictured_views;
+        // The printing page with each feature chosen in its tree (states/tree_features.h).
+        FeaturePlan features;
+        if (!composed.views.empty())
+            features = plan_feature_views(library_, printer(table.pcl), table.label, table.file_prefix, composed.views, views);
+        std::vector<std::size_t> pictured_views;  // composed views, then feature views past views.size()
         std::vector<SheetView> wanted_views;
+        std::vector<bool> saved_views;  // false: on screen only for the pictures of its states
         for (std::size_t i = 0; i < views.size(); ++i) {
             const ComposedFigure& figure = composed.views[i];
             std::vector<std::wstring> shown{std::to_wstring(figure.page), std::to_wstring(figure.panel)};
+            std::vector<WORD> templates{figure.page, figure.panel};
             for (WORD fixed : figure.fixed_panels) shown.push_back(std::to_wstring(fixed));
-            if (selection_.wants({composed_stem(table.file_prefix, figure)}, shown)) {
+            templates.insert(templates.end(), figure.fixed_panels.begin(), figure.fixed_panels.end());
+            bool wanted = selection_.wants({composed_stem(table.file_prefix, figure)}, shown);
+            if (wanted || selection_.everything() || states_.wanted_in(table.file_prefix, figure.page, templates)) {
                 pictured_views.push_back(i);
                 wanted_views.push_back(views[i]);
+                saved_views.push_back(wanted);
             }
         }
+        std::vector<std::wstring> feature_stems;
+        for (std::size_t i = 0; i < features.added.size(); ++i) {
+            const FeatureFigure& figure = features.added_figures[i];
+            feature_stems.push_back(feature_stem(table.file_prefix, figure.page, wide(figure.keyword), feature_stems_taken_));
+            std::vector<WORD> templates{figure.page};
+            for (const PanelPlacement& panel : features.added[i].panels) templates.push_back(panel.template_id);
+            bool wanted = selection_.wants({feature_stems.back()});
+            if (wanted || states_.wanted_in(table.file_prefix, figure.page, templates)) {
+                pictured_views.push_back(views.size() + i);
+                wanted_views.push_back(features.added[i]);
+                saved_views.push_back(wanted);
+            }
+        }
+        if (selection_.everything())
+            for (FeatureFigure& figure : features.shown_in_composed) gallery_.features.push_back(std::move(figure));
         if ((!pictured_pages.empty() || !wanted_views.empty()) && !pages.empty()) {
             try {
                 std::wstring caption = L"QXLANG \u2014 " + wide(table.label);
+                auto states = [&](const LiveView& live) {
+                    std::size_t view = live.bare_page ? 0 : pictured_views[live.view];
+                    const std::wstring& page_caption = live.bare_page        ? sheet.pages[live.view].caption
+                                                       : view < views.size() ? composed.views[view].page_caption
+                                                                             : features.added_figures[view - views.size()].page_caption;
+                    states_.view_shown(table.label, table.file_prefix, page_caption, live);
+                };
                 SheetPictures pictures = render_property_sheet(library_.module(), caption, pages, pictured_pages, wanted_views,
-                                                               filling_.for_table(table.pcl));
+                                                               filling_.for_table(table.pcl), states);
                 for (std::size_t i = 0; i < pictures.pages.size(); ++i) {
+                    if (!saved_pages[i]) continue;
                     std::size_t page = pictured_pages[i];
                     std::wstring file = L"sheet-" + wide(table.file_prefix) + L"-" + std::to_wstring(pages[page].template_id) + L".png";
                     sheet.pages[page].rendering = save(pictures.pages[i], file);
                 }
                 for (std::size_t i = 0; i < pictures.views.size(); ++i) {
+                    if (!saved_views[i]) continue;
+                    if (std::size_t added = pictured_views[i] - views.size(); pictured_views[i] >= views.size()) {
+                        FeatureFigure& figure = features.added_figures[added];
+                        figure.rendering = save(pictures.views[i], feature_stems[added] + L".png");
+                        gallery_.features.push_back(std::move(figure));
+                        continue;
+                    }
                     ComposedFigure& figure = composed.views[pictured_views[i]];
                     figure.rendering = save(pictures.views[i], composed_stem(table.file_prefix, figure) + L".png");
                 }
@@ -299,10 +356,23 @@ void Preview::render_dialogs() {
         if (resource.name.is_number()) figure.named_by = template_keys_[resource.name.number];
         std::string what = "dialog " + utf8(resource.name.display());
         std::wstring stem = L"dialog-" + resource.name.display();
-        if (!selection_.wants({stem}, {resource.name.display()})) continue;
+        WORD id = resource.name.is_number() ? resource.name.number : 0;
+        auto states = [&](HWND window, const Image& picture) { states_.dialog_shown(id, window, picture); };
+        if (!selection_.wants({stem}, {resource.name.display()})) {
+            // On screen only for a picture of one of its states.
+            if (id != 0 && states_.wanted_in_dialog(id)) {
+                try {
+                    stage_.render(resource.bytes, parse_dialog_template(resource.bytes), id, states);
+                } catch (const HostError& error) {
+                    ++failures_;
+                    print_error("qxlang-host: " + what + ": " + error.what());
+                }
+            }
+            continue;
+        }
         figure.rendering = attempt(stem + L".png", what, [&] {
             figure.dialog = parse_dialog_template(resource.bytes);
-            return stage_.render(resource.bytes, figure.dialog, resource.name.is_number() ? resource.name.number : 0);
+            return stage_.render(resource.bytes, figure.dialog, id, states);
         });
         gallery_.dialogs.push_back(std::move(figure));
     }
@@ -491,7 +561,8 @@ void Preview::keep_selected() {
 // since dropped; only files of the gallery's own naming are removed, the page
 // of an earlier selection among them.
 void Preview::remove_earlier_gallery() {
-    static const wchar_t* const kPrefixes[] = {L"composed-", L"dialog-", L"sheet-", L"family-", L"icon-", L"cursor-", L"bitmap-"};
+    static const wchar_t* const kPrefixes[] = {L"composed-", L"dialog-", L"sheet-", L"family-", L"icon-", L"cursor-", L"bitmap-",
+                                                L"feature-", L"dropdown-", L"message-", L"tooltip-"};
     for (const auto& entry : std::filesystem::directory_iterator(out_)) {
         std::wstring file = entry.path().filename().wstring();
         bool ours = file == L"index.html" || file == kSelectionPage ||
@@ -522,6 +593,8 @@ void Preview::run() {
     gather_facts();
     render_sheets();
     render_dialogs();
+    states_.render_messages();
+    states_.finish();
     render_icon_families();
     render_icons();
     render_cursors();

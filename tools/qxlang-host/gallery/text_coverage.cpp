@@ -108,6 +108,20 @@ std::vector<GalleryPicture> gallery_pictures(const Gallery& gallery) {
                 {{"sheet", json_string(wide(sheet.label))}, {"page", std::to_string(view.page)},
                  {"panel", std::to_string(view.panel)}, {"fixed_panels", json_numbers(view.fixed_panels)},
                  {"keys", json_strings(view.keys)}});
+    for (const FeatureFigure& feature : gallery.features)
+        add(feature.rendering, "feature",
+            {{"sheet", json_string(wide(feature.sheet_label))}, {"page", std::to_string(feature.page)},
+             {"keyword", json_string(wide(feature.keyword))}, {"panel", std::to_string(feature.panel)}});
+    for (const DropDownFigure& dropdown : gallery.dropdowns)
+        add(dropdown.rendering, "dropdown",
+            {{"sheet", json_string(wide(dropdown.sheet_label))}, {"page", std::to_string(dropdown.page)},
+             {"template", std::to_string(dropdown.template_id)}, {"control", std::to_string(dropdown.control_id)}});
+    for (const MessageFigure& message : gallery.messages)
+        add(message.rendering, "message", {{"string", std::to_string(message.string_id)}});
+    for (const TooltipFigure& tooltip : gallery.tooltips)
+        add(tooltip.rendering, "tooltip",
+            {{"string", std::to_string(tooltip.string_id)}, {"template", std::to_string(tooltip.template_id)},
+             {"control", std::to_string(tooltip.control_id)}});
     for (const SheetFigure& sheet : gallery.sheets)
         for (const SheetPageFigure& page : sheet.pages)
             add(page.rendering, "sheet",

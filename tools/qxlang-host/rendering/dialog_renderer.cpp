@@ -136,7 +136,8 @@ DialogStage::DialogStage(HMODULE library) : library_(library) {
 
 DialogStage::~DialogStage() { DestroyWindow(frame_); }
 
-Image DialogStage::render(std::span<const std::uint8_t> bytes, const DialogTemplate& dialog, std::uint16_t template_id) {
+Image DialogStage::render(std::span<const std::uint8_t> bytes, const DialogTemplate& dialog, std::uint16_t template_id,
+                          const std::function<void(HWND, const Image&)>& visit) {
     provide_control_classes(library_, dialog);
     std::vector<std::uint8_t> inactive = inactive_copy(bytes, dialog);
     auto resource = reinterpret_cast<LPCDLGTEMPLATEW>(inactive.data());
@@ -157,6 +158,7 @@ Image DialogStage::render(std::span<const std::uint8_t> bytes, const DialogTempl
         settle(frame_);
         present(frame_);
         picture = capture_window(window);
+        if (visit) visit(window, picture);
         DestroyWindow(window);
         ShowWindow(frame_, SW_HIDE);
     } else {
@@ -164,6 +166,7 @@ Image DialogStage::render(std::span<const std::uint8_t> bytes, const DialogTempl
         settle(window);
         present(window);
         picture = capture_window(window);
+        if (visit) visit(window, picture);
         DestroyWindow(window);
     }
     return picture;

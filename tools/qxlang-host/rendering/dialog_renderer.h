@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -25,8 +26,10 @@ public:
     // The picture covers the dialog window exactly. Throws HostError when the
     // platform refuses to create the dialog. The filler, when set, fills the
     // window first; `template_id` tells it which template the window is of
-    // (0 for one named by a string).
-    Image render(std::span<const std::uint8_t> bytes, const DialogTemplate& dialog, std::uint16_t template_id = 0);
+    // (0 for one named by a string). `visit`, when given, sees the dialog on
+    // screen just after its picture.
+    Image render(std::span<const std::uint8_t> bytes, const DialogTemplate& dialog, std::uint16_t template_id = 0,
+                 const std::function<void(HWND, const Image&)>& visit = {});
     void set_filler(WindowFiller fill) { fill_ = std::move(fill); }
 
 private:

@@ -1,5 +1,7 @@
 #include "property_sheet_renderer.h"
 
+#include <algorithm>
+
 #include <commctrl.h>
 #include <prsht.h>
 #include <uxtheme.h>
@@ -56,7 +58,7 @@ Image picture_of(HWND sheet) {
 
 SheetPictures render_property_sheet(HMODULE library, const std::wstring& caption, std::span<const SheetPage> pages,
                                     std::span<const std::size_t> pictured, std::span<const SheetView> views,
-                                    const WindowFiller& fill) {
+                                    const WindowFiller& fill, const ViewVisit& visit) {
     std::vector<PROPSHEETPAGEW> sheet_pages;
     std::vector<HICON> icons;
     for (const SheetPage& page : pages) {
@@ -108,20 +110,42 @@ SheetPictures render_property_sheet(HMODULE library, const std::wstring& caption
         SetWindowLongPtrW(sheet, GWL_EXSTYLE, GetWindowLongPtrW(sheet, GWL_EXSTYLE) | WS_EX_NOACTIVATE);
         show_at_origin(sheet);
         for (std::size_t i : pictured) {
-            select(i);
+            HWND page = select(i);
             pictures.pages.push_back(picture_of(sheet));
+            if (visit && page != nullptr)
+                visit(LiveView{i, true, sheet, &pictures.pages.back(), {{pages[i].template_id, page}}});
         }
+        // A view of the page and panels of the one before keeps them in place.
+        const SheetView* shown = nullptr;
+        auto same_panels = [](const SheetView& a, const SheetView& b) {
+            return a.page == b.page && a.panels.size() == b.panels.size() &&
+                   std::equal(a.panels.begin(), a.panels.end(), b.panels.begin(), [](const PanelPlacement& x, const PanelPlacement& y) {
+                       return x.template_id == y.template_id && x.placeholder == y.placeholder;
+                   });
+        };
         for (const SheetView& view : views) {
             HWND page = select(view.page);
             if (page == nullptr) throw HostError("the property sheet shows no page " + std::to_string(view.page));
-            for (const PanelPlacement& placement : view.panels) {
-                panels.push_back(place_panel(library, page, placement));
-                if (fill) fill(panels.back(), placement.template_id);
+            if (shown == nullptr || !same_panels(*shown, view)) {
+                for (HWND panel : panels) DestroyWindow(panel);
+                panels.clear();
+                for (const PanelPlacement& placement : view.panels) {
+                    panels.push_back(place_panel(library, page, placement));
+                    if (fill) fill(panels.back(), placement.template_id);
+                }
             }
+            shown = &view;
+            if (view.prepare) view.prepare(page);
             pictures.views.push_back(picture_of(sheet));
-            for (HWND panel : panels) DestroyWindow(panel);
-            panels.clear();
+            if (visit) {
+                LiveView live{std::size_t(&view - views.data()), false, sheet, &pictures.views.back(), {}};
+                live.windows.push_back({pages[view.page].template_id, page});
+                for (std::size_t i = 0; i < panels.size(); ++i) live.windows.push_back({view.panels[i].template_id, panels[i]});
+                visit(live);
+            }
         }
+        for (HWND panel : panels) DestroyWindow(panel);
+        panels.clear();
     } catch (...) {
         for (HWND panel : panels) DestroyWindow(panel);
         DestroyWindow(sheet);

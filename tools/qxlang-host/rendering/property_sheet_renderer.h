@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -31,12 +32,27 @@ struct PanelPlacement {
 struct SheetView {
     std::size_t page = 0;  // index into the pages
     std::vector<PanelPlacement> panels;
+    // Sets the page's own state for the picture (a tree item chosen), once
+    // its panels are in place. The page window outlives the view: a page
+    // that one view prepares, every view of it prepares.
+    std::function<void(HWND page)> prepare;
 };
 
 struct SheetPictures {
     std::vector<Image> pages;  // one per pictured page, in the order asked for
     std::vector<Image> views;  // one per view, in view order
 };
+
+// A view or a bare page while it is on screen, just after its picture was taken: for the
+// pictures of what the user meets there (a list dropped down, a tooltip).
+struct LiveView {
+    std::size_t view = 0;  // index into the views, or into the pages for a bare page
+    bool bare_page = false;
+    HWND sheet = nullptr;
+    const Image* picture = nullptr;
+    std::vector<std::pair<WORD, HWND>> windows;  // the page's template and window, then each panel's
+};
+using ViewVisit = std::function<void(const LiveView&)>;
 
 // Builds the sheet of all the pages, and pictures it with each of the pages
 // `pictured` (indices into the pages) selected, then with each view. Throws
@@ -45,6 +61,6 @@ struct SheetPictures {
 // is first shown and each panel once it is in place.
 SheetPictures render_property_sheet(HMODULE library, const std::wstring& caption, std::span<const SheetPage> pages,
                                     std::span<const std::size_t> pictured, std::span<const SheetView> views,
-                                    const WindowFiller& fill = {});
+                                    const WindowFiller& fill = {}, const ViewVisit& visit = {});
 
 }  // namespace qxhost
