@@ -198,22 +198,29 @@ std::vector<std::string> cover_texts(Gallery& gallery) {
     for (const NotPictured* entry = kNotPictured; entry->key != nullptr; ++entry) reasons[entry->key] = entry->reason;
     std::set<std::string> used;
     std::vector<std::string> faults;
-    auto explain = [&](const std::string& key, TextCoverage& coverage) {
+    // A listed text that a picture shows as a whole text of its own is a
+    // fault of the list. One that only stands inside a longer text (the
+    // en-US edition's name "English" in the About page's "Interface
+    // language: English") counts as shown, and keeps its reason: it is
+    // there by coincidence of the words, not because a page shows it.
+    auto explain = [&](const std::string& key, const std::wstring& text, TextCoverage& coverage) {
         auto reason = reasons.find(key);
         if (reason == reasons.end()) return;
         used.insert(key);
         coverage.not_shown_because = reason->second;
-        if (!coverage.shown_in.empty())
-            faults.push_back(key + " is listed as shown by no picture, and " + utf8(coverage.shown_in.front()) + " shows it");
+        TextCoverage whole;
+        cover(text, true, whole);
+        if (!whole.shown_in.empty())
+            faults.push_back(key + " is listed as shown by no picture, and " + utf8(whole.shown_in.front()) + " shows it");
     };
     for (StringEntry& entry : gallery.strings) {
         cover(entry.text, false, entry.coverage);
-        explain(string_key(entry.id), entry.coverage);
+        explain(string_key(entry.id), entry.text, entry.coverage);
     }
     std::vector<std::string> keys = control_text_keys(gallery);
     for (std::size_t i = 0; i < gallery.control_texts.size(); ++i) {
         cover(gallery.control_texts[i].text, true, gallery.control_texts[i].coverage);
-        explain(keys[i], gallery.control_texts[i].coverage);
+        explain(keys[i], gallery.control_texts[i].text, gallery.control_texts[i].coverage);
     }
     for (const auto& [key, reason] : reasons)
         if (!used.contains(key)) faults.push_back("the list of texts no picture shows names " + key + ", which the edition lacks");
