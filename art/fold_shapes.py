@@ -1,8 +1,8 @@
-"""Shapes of the fold and booklet pictures: a folded sheet standing on its
-edge, and the speed sign of the fast booklet."""
+"""Shapes of the fold pictures: a folded sheet standing on its edge, and
+the gate fold."""
 
 from palette import BLACK, GREY, SILVER, WHITE
-from picture_language import FOLD, MOVE
+from picture_language import FOLD
 
 def _edge(ys):
     """The pixels of a panel's top or bottom edge, given its row in each
@@ -120,16 +120,4 @@ def folded(c, plan, printed=None, top=4, height=15, every=3):
         _panel(c, a, b, fold_a, fold_b, printed, top, height, every)
 
 
-def fast(c, x, y, n, rgb=MOVE):
-    """Two arrow heads one after the other, pointing right: speed. Each head
-    is `n` columns, the widest at x (and x + n), centred on row y, drawn in
-    whole grid cells and ringed in white so that it stands off whatever it
-    lies on."""
-    for colour, grow in ((WHITE, 1), (rgb, 0)):
-        for t in (0, n):
-            for i in range(-grow, n + grow):
-                k = min(n - 1, n - i - 1) + grow
-                c.fill_rect(x + t + i, y - k, 1, 2 * k + 1, colour)
-
-
-STEPS = {f.__name__: f for f in (folded, gate, fast)}
+STEPS = {f.__name__: f for f in (folded, gate)}

@@ -1,6 +1,7 @@
 """Shapes of the image, colour and page pictures drawn cell by cell on the
 grid: the bold letter A, round and elliptical halftone dots, the toner
-drop, level bars and the fast-forward sign."""
+drop, level bars, the fast-forward sign and the gear of the automatic
+choice."""
 
 from palette import BLACK, GREY, WHITE
 from picture_language import INK, colour_arg
@@ -151,4 +152,27 @@ def speed_arrow(c, x, y, rgb=INK):
             c.fill_rect(x + 5 * k + i, y - 3 + i, 1, 7 - 2 * i, rgb)
 
 
-STEPS = {f.__name__: f for f in (big_letter, round_dots, pixelated, drop, level_bars, speed_arrow)}
+# The gear of an automatic choice (the printer decides), 9 x 9 cells: eight
+# teeth round a hub with a hole, square enough to read as a gear and not a
+# sun at 1x; it needs no letter, so that it reads in any language.
+GEAR = (
+    '...X.X...',
+    '.X.XXX.X.',
+    '..XXXXX..',
+    'XXX...XXX',
+    '.XX...XX.',
+    'XXX...XXX',
+    '..XXXXX..',
+    '.X.XXX.X.',
+    '...X.X...',
+)
+GEAR_SIZE = len(GEAR)
+
+
+def gear(c, x, y, rgb=INK):
+    """The gear of the automatic choice with its top left at (x, y), one mark."""
+    with c.mark('gear'):
+        _cells(c, x, y, GEAR, rgb)
+
+
+STEPS = {f.__name__: f for f in (big_letter, round_dots, pixelated, drop, level_bars, speed_arrow, gear)}

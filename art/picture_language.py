@@ -53,5 +53,7 @@ TABLE = [
     ("gold (dark yellow): a gold star", "the default or preferred choice (gold means nothing else)"),
     ("a green square with a white tick, lower right", "the option is on"),
     ("red: a red square with a white bar, lower right", "the option is off (red means nothing else)"),
+    ("a black gear: on a white square, lower right, or on a tray", "chosen automatically: the printer decides "
+     "(no letter stands for it)"),
     ("maroon", "only the bound edge"),
 ]

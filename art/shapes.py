@@ -5,6 +5,8 @@ arguments (see icon_table.py); scene.py dispatches each step to them."""
 
 import math
 
+import image_shapes
+
 from palette import BLACK, CYAN, GREEN, GREY, LIME, MAGENTA, NAVY, OLIVE, SILVER, WHITE, YELLOW
 from picture_language import BOUND, FOLD, GOLD, INK, MOVE, OFF, ON, STAPLE
 
@@ -323,9 +325,20 @@ def printer(c, x=3, y=8, w=26, h=16, sheet_out=True):
     c.fill_rect(x + 3, y + h - 1, w - 6, 1, GREY)
 
 
+# The automatic badge: a white square in the lower right corner, two pixels
+# larger than the on/off badges so that the gear keeps a pixel of white all
+# round it; what lies beside it keeps clear of (18, 18).
+AUTO_BADGE = (18, 18, 13, 13)
+
+
 def badge(c, state):
-    """The on (green tick) or off (red bar) state in the lower right corner."""
-    if state == 'on':
+    """The on (green tick) or off (red bar) state in the lower right corner,
+    or the automatic choice ('auto'): a gear on white."""
+    if state == 'auto':
+        x, y, w, h = AUTO_BADGE
+        c.box(x, y, w, h, WHITE, BLACK)
+        image_shapes.gear(c, x + 2, y + 2)
+    elif state == 'on':
         c.box(20, 20, 11, 11, ON, BLACK)
         c.line([(22, 25), (24, 27), (28, 23)], WHITE, 2)
     else:

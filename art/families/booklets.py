@@ -10,21 +10,17 @@ def fold_line(*points):
     return ('path', list(points), 'fold', 1, [1, 2])
 
 
-# The frame of a closed booklet at each size it is drawn for: the front
-# page's size, the step from one page to the one behind it (across the
-# open edge, and down) and the spine's width.
-FRAMES = {
-    16: {'w': 9, 'h': 11, 'step': (1, 1), 'spine': 1},
-    24: {'w': 12, 'h': 16, 'step': (2, 2), 'spine': 2},
-    32: {'w': 15, 'h': 21, 'step': (2, 2), 'spine': 2},
-    48: {'w': 22, 'h': 32, 'step': (3, 3), 'spine': 3},
-}
+# The frame of a closed booklet on the 32 grid: the front page's size, the
+# step from one page to the one behind it (across the open edge, and down)
+# and the spine's width. The other sizes are pixel grids (art/small/).
+FRAME = {'w': 15, 'h': 21, 'step': (2, 2), 'spine': 2}
+SIZE = 32
 
 
-def pages(spine, size=32, pages_behind=2):
+def pages(spine, pages_behind=2):
     """The page rectangles of a closed booklet, back page first, and the
     rectangle of its spine, centred in the image."""
-    f = FRAMES[size]
+    f, size = FRAME, SIZE
     w, h, (sa, sd), n = f['w'], f['h'], f['step'], pages_behind
     if spine == 'top':
         w, h = f['w'], f['h']
@@ -43,18 +39,18 @@ def pages(spine, size=32, pages_behind=2):
     return rects, (x0 + w - f['spine'], y0, f['spine'], h)
 
 
-def booklet(spine, size=32, dx=0, dy=0, pages_behind=2):
+def booklet(spine, dx=0, dy=0, pages_behind=2):
     """A closed booklet: its stacked pages and its spine."""
-    rects, (sx, sy, sw, sh) = pages(spine, size, pages_behind)
+    rects, (sx, sy, sw, sh) = pages(spine, pages_behind)
     return [('rect', x + dx, y + dy, w, h, 'white', 'black') for x, y, w, h in rects] + \
            [('rect', sx + dx, sy + dy, sw, sh, 'bound')]
 
 
-def perfect_bound(spine, size=32):
+def perfect_bound(spine):
     """A square-backed book: the pages' stack and a glued spine as thick as
     the stack, a maroon block along the bound edge."""
-    rects, (sx, sy, sw, sh) = pages(spine, size)
-    f = FRAMES[size]
+    rects, (sx, sy, sw, sh) = pages(spine)
+    f = FRAME
     steps = [('rect', x, y, w, h, 'white', 'black') for x, y, w, h in rects]
     lines = [('rect', rects[-1][0] + 3 if spine == 'left' else rects[-1][0] + 2, rects[-1][1] + 5 + 3 * i,
               rects[-1][2] - 5, 1, 'silver') for i in range(2)]
@@ -63,14 +59,11 @@ def perfect_bound(spine, size=32):
     return steps + lines + [('rect', bx, sy, block, sh + f['step'][1] * 2, 'bound', 'black')]
 
 
-def fast_booklet(size):
+def fast_booklet():
     """The left-bound booklet and, beside it, the fast-forward sign of
     speed (two black heads, as on the compression-for-speed picture), clear
-    of the booklet; at 16 and 48 the two blue heads at its lower right."""
-    if size == 32:
-        return booklet('left', size, dx=-4) + [('speed_arrow', 22, 16)]
-    n, x, y = {16: (3, 8, 12), 48: (6, 28, 40)}[size]
-    return booklet('left', size) + [('fast', x, y, n, 'move')]
+    of the booklet."""
+    return booklet('left', dx=-4) + [('speed_arrow', 22, 16)]
 
 
 # The nested saddle booklet: two sheets folded one inside the other, their
@@ -92,8 +85,7 @@ def mirrored(plan):
 
 ICONS = {
     791: ("booklet bound on the left: stacked pages, a maroon spine on the left", booklet('left')),
-    965: ("booklet bound on the right: stacked pages, a maroon spine on the right",
-          {32: booklet('right'), 24: booklet('right', 24)}),
+    965: ("booklet bound on the right: stacked pages, a maroon spine on the right", booklet('right')),
     986: ("booklet bound at the top: stacked pages, a maroon spine along the top", booklet('top')),
     962: ("perfect binding: a square-backed book, its glued spine a solid block on the left",
           perfect_bound('left')),
@@ -102,7 +94,7 @@ ICONS = {
     963: ("double booklet: two booklets made from one job", booklet('left', pages_behind=1, dx=-4, dy=-1) +
           booklet('left', pages_behind=1, dx=5, dy=3)),
     964: ("fast booklet: a booklet bound on the left and a double arrow head beside it, for speed",
-          {32: fast_booklet(32), 16: fast_booklet(16), 48: fast_booklet(48)}),
+          fast_booklet()),
     2199: ("nested saddle booklet bound on the left: two sheets folded one inside the other, stapled on the fold",
            [profile(SADDLE, SADDLE_INNER, top=5, height=12), ('staple', 4, 15, 'v', 5), ('staple', 4, 21, 'v', 5)]),
     2200: ("nested saddle booklet bound on the right: two sheets folded one inside the other, stapled on the fold",

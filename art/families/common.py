@@ -1,10 +1,11 @@
 """The steps that every family of pictures shares: the portrait and
-landscape sheets and the on/off badges."""
+landscape sheets and the on/off and automatic badges."""
 
 P = ('sheet', 'P')
 L = ('sheet', 'L')
 ON = ('badge', 'on')
 OFF = ('badge', 'off')
+AUTO = ('badge', 'auto')
 
 
 def profile(*plan, printed=None, top=4, height=15, every=3):

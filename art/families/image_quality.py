@@ -116,6 +116,13 @@ def toner(level, extra=()):
     return [('drop', TONER[0], TONER[1], level)] + list(extra)
 
 
+def balance(toner_colour):
+    """A colour's balance: the drop of that toner, full, and the level bars
+    of a setting turned half way, as on the sharpness pictures; the colour
+    alone tells the three apart, no letter."""
+    return [('drop', 3, 6, 1.0, toner_colour), ('level_bars', 21, 27, 2)]
+
+
 ICONS = {
     497: ("compression off: a sheet pressed between two arrows", squeeze([OFF])),
     498: ("compression on: a sheet pressed between two arrows", squeeze([ON])),
@@ -207,7 +214,7 @@ ICONS = {
     655: ("colour adjustment: saturation: one hue full (magenta), dulled (purple) and grey",
           [('rect', 3, 5, 8, 22, 'magenta', 'black'), ('rect', 12, 5, 8, 22, 'purple', 'black'),
           ('rect', 21, 5, 8, 22, 'silver', 'black')]),
-    656: ("colour adjustment: cyan balance", [('rect', 3, 3, 26, 26, 'cyan', 'black'), ('label', 'C', 13, 11, 'ink', 2)]),
-    657: ("colour adjustment: magenta balance", [('rect', 3, 3, 26, 26, 'magenta', 'black'), ('label', 'M', 13, 11, 'ink', 2)]),
-    658: ("colour adjustment: yellow balance", [('rect', 3, 3, 26, 26, 'yellow', 'black'), ('label', 'Y', 13, 11, 'ink', 2)]),
+    656: ("colour adjustment: cyan balance: a cyan toner drop and the level bars", balance('cyan')),
+    657: ("colour adjustment: magenta balance: a magenta toner drop and the level bars", balance('magenta')),
+    658: ("colour adjustment: yellow balance: a yellow toner drop and the level bars", balance('yellow')),
 }

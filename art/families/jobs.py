@@ -1,6 +1,6 @@
 """Jobs: slides, presentation, processing, master copies, separations, forms and stamps."""
 
-from families.common import P, L, ON, OFF
+from families.common import P, L, ON, OFF, AUTO
 
 # The form pictures: one sheet, two lines of text that stop short of the
 # on/off badge, and the form's fields above them, outlined in black.
@@ -30,6 +30,10 @@ WATERMARK = [('sheet', 'P', {'lines': False}), ('rect', 12, 5, 9, 1, 'silver'), 
 RIP = [('rect', 3, 1, 9, 9, 'white', 'black'), ('rect', 5, 3, 5, 1, 'silver'), ('rect', 5, 6, 5, 1, 'silver'),
        ('arrow', [(7, 12), (7, 20)], 'move'), ('printer', 1, 21, 18, 9, False)]
 
+# The separations pictures: the four process colours' tiles in the upper
+# left, clear of the on/off and the (larger) automatic badge.
+SEPARATIONS = ('cmyk', 2, 2)
+
 
 ICONS = {
     511: ("slide printing off: a presentation slide", [SLIDE, ('path', [(5, 15), (17, 15)], 'silver', 1),
@@ -44,12 +48,11 @@ ICONS = {
     662: ("process and print on: the job goes down into the printer", RIP + [ON]),
     663: ("master copy on: a master sheet with a gold star", MASTER + [ON]),
     664: ("master copy off", MASTER + [OFF]),
-    665: ("colour separations off", [('cmyk',), OFF]),
-    666: ("colour separations chosen automatically", [('cmyk',), ('rect', 19, 19, 11, 11, 'white', 'black'),
-          ('label', 'A', 23, 22)]),
+    665: ("colour separations off", [SEPARATIONS, OFF]),
+    666: ("colour separations chosen automatically: the colour tiles and the automatic badge, a gear",
+          [SEPARATIONS, AUTO]),
     667: ("colour separations chosen automatically for one-page jobs: the automatic badge and a single page",
-          [('cmyk',), ('rect', 20, 2, 10, 14, 'white', 'black'), ('label', '1', 22, 4, 'ink', 2),
-           ('rect', 19, 19, 11, 11, 'white', 'black'), ('label', 'A', 23, 22)]),
+          [SEPARATIONS, ('rect', 20, 2, 10, 14, 'white', 'black'), ('label', '1', 22, 4, 'ink', 2), AUTO]),
     673: ("form overlay on: a form with its fields", FORM + [FIELD2] + FORM_TEXT + [ON]),
     674: ("form overlay off", FORM + [FIELD2] + FORM_TEXT + [OFF]),
     159: ("watermark: a faint seal printed behind the text: a silver ring on the sheet, the text lines above and below it",

@@ -48,6 +48,39 @@ def cross_sets(labels, rotated_first, second=None, width=SET_WIDTH):
     return [('tray', 1, 29, 30), ('fan', 1, 2, labels, {'width': width}), ('fan', 5, 14, second, True)]
 
 
+# The interleaving pictures (slip sheets, transparencies, chapters): a
+# short tray on the left and a stack on it rising up and to the right, each
+# sheet three pixels above and to the right of the one under it, so that
+# every sheet shows an L of its colour; the lower right corner stays free
+# for the on/off badge, a pixel of ground between it and the stack.
+INTERLEAVED_TRAY = ('tray', 1, 26, 18)
+
+
+def interleaved_frames(count, rises=None):
+    """The sheets' frames from the bottom up; `rises` gives each gap's
+    rise where a sheet's colour must show more (a printed slip sheet)."""
+    rises = rises or (3,) * (count - 1)
+    frames = [(3, 14, 13, 10)]
+    for rise in rises:
+        x, y, w, h = frames[-1]
+        frames.append((x + 3, y - rise, w, h))
+    return frames
+
+
+def interleaved(*fills, rises=None):
+    """The stack on the short tray, its sheets' fills from the bottom up."""
+    return [INTERLEAVED_TRAY] + [('rect', *frame, fill, 'black')
+                                 for frame, fill in zip(interleaved_frames(len(fills), rises), fills)]
+
+
+def text_lines(frame, count, rows=None):
+    """Grey text lines on a sheet of the stack, where it shows: clear of
+    its outline and of the sheet above it."""
+    x, y, w, h = frame
+    rows = rows or range(3, 3 + 2 * count, 2)
+    return [('rect', x + 3, y + r, w - 6, 1, 'grey') for r in rows]
+
+
 # The output bins beside the printer: the same printer for the side tray,
 # the stacker and the finisher.
 BIN_PRINTER = ('printer', 2, 10, 16, 16, False)
@@ -77,19 +110,12 @@ ICONS = {
     660: ("job offset: each set shifted sideways from the one below",
           [('tray', 4, 29, 24), ('rect', 6, 17, 15, 8, 'white', 'black'), ('rect', 11, 14, 15, 8, 'white', 'black'),
            ('rect', 6, 10, 15, 8, 'white', 'black'), ('arrow', [(14, 4), (26, 4)], 'move')]),
-    490: ("slip sheets on: a coloured sheet between the printed ones",
-          [('tray',), ('rect', 6, 14, 20, 10, 'white', 'black'), ('rect', 7, 12, 20, 10, 'special', 'black'),
-           ('rect', 8, 10, 20, 10, 'white', 'black'), ('rect', 9, 8, 20, 10, 'special', 'black')]),
-    489: ("slip sheets off: printed sheets only", [('tray',), ('stack', 6, 14, 20, 10, 3), OFF]),
-    528: ("transparency interleaving off: transparencies stacked alone",
-          [('tray',), ('stack', 6, 14, 20, 10, 3, 'cyan')]),
-    529: ("transparencies interleaved with blank sheets",
-          [('tray',), ('rect', 6, 14, 20, 10, 'cyan', 'black'), ('rect', 7, 12, 20, 10, 'white', 'black'),
-           ('rect', 8, 10, 20, 10, 'cyan', 'black'), ('rect', 9, 8, 20, 10, 'white', 'black')]),
+    490: ("slip sheets on: a yellow sheet between each two printed ones", interleaved('white', 'special', 'white', 'special')),
+    489: ("slip sheets off: printed sheets only", interleaved('white', 'white', 'white') + [OFF]),
+    528: ("transparency interleaving off: transparencies stacked alone", interleaved('cyan', 'cyan', 'cyan')),
+    529: ("transparencies interleaved with blank sheets", interleaved('cyan', 'white', 'cyan', 'white')),
     530: ("transparencies interleaved with printed sheets",
-          [('tray',), ('rect', 6, 14, 20, 10, 'cyan', 'black'), ('rect', 7, 12, 20, 10, 'white', 'black'),
-           ('rect', 8, 10, 20, 10, 'cyan', 'black'), ('rect', 9, 8, 20, 10, 'white', 'black'),
-           ('rect', 12, 11, 14, 1, 'grey'), ('rect', 12, 13, 14, 1, 'grey')]),
+          interleaved('cyan', 'white', 'cyan', 'white') + text_lines(interleaved_frames(4)[3], 2)),
     453: ("output bin: top tray: a sheet rising out of the printer's top", [('printer', 3, 14, 26, 15, False),
           ('rect', 7, 9, 18, 4, 'white', 'black'), ('arrow', [(16, 7), (16, 0)], 'move')]),
     454: ("output bin: side tray: a sheet leaving the printer's side", [BIN_PRINTER,
@@ -100,18 +126,17 @@ ICONS = {
           ('rect', 8, 5 + 6 * i, 16, 4, 'white', 'black') for i in range(4)]),
     457: ("output bin: finisher", [BIN_PRINTER, ('rect', 19, 4, 11, 24, 'silver', 'black'),
           ('staple', 24, 10, 'h', 5), ('rect', 21, 20, 7, 3, 'white', 'black')]),
-    491: ("slip sheets printed: a printed coloured sheet between the others",
-          [('tray',), ('rect', 6, 14, 20, 10, 'white', 'black'), ('rect', 7, 11, 20, 10, 'special', 'black'),
-           ('rect', 10, 14, 14, 1, 'grey'), ('rect', 8, 8, 20, 10, 'white', 'black')]),
+    491: ("slip sheets printed: a printed yellow sheet between the others",
+          interleaved('white', 'special', 'white', rises=(4, 6)) + text_lines(interleaved_frames(3, (4, 6))[1], 1, rows=(7,))),
     548: ("stapled sets, one staple each", sets('123', '123', 0, staple='v')),
     549: ("sets offset and stapled", sets('123', '123', 4, staple='u')),
     550: ("grouped output, each group stapled", sets('111', '222', 0, staple='u')),
     554: ("sorted output into separate bins", [('rect', 4, 3, 24, 26, 'silver', 'black'),
           ('fan', 7, 5, '12'), ('fan', 7, 17, '12')]),
-    984: ("chapter separation by slip sheet", [('tray',), ('stack', 6, 14, 20, 10, 2), ('rect', 8, 10, 20, 10, 'special', 'black'),
-          ('label', '2', 16, 13)]),
-    985: ("chapter separation by tab sheet", [('tray',), ('stack', 6, 14, 20, 10, 2), ('rect', 8, 10, 20, 10, 'special', 'black'),
-          ('rect', 26, 6, 4, 5, 'special', 'black')]),
+    984: ("chapter separation by slip sheet: a yellow sheet on the stack, the next chapter's number on it",
+          interleaved('white', 'white', 'special') + [('label', '2', 14, 10)]),
+    985: ("chapter separation by tab sheet: a yellow sheet with a tab on the stack",
+          interleaved('white', 'white', 'special') + [('rect', 14, 4, 6, 5, 'special', 'black')]),
     12196: ("cross-collated output: sets 1 2 3 laid crosswise", cross_sets('123', True)),
     12197: ("cross-grouped output in reverse order: groups laid crosswise", cross_sets('222', True, '111', width=JOGGED_WIDTH) + [REVERSE]),
 }

@@ -13,6 +13,7 @@ def cover(front, back):
 
 # Every paper source is the same printer, its source drawn under it.
 PRINTER = ('printer', 3, 3, 26, 14, False)
+TRAY = ('rect', 4, 18, 24, 13, 'silver', 'black')
 
 
 def tray_source(name):
@@ -20,7 +21,7 @@ def tray_source(name):
     tray's front."""
     plate_w = 4 * len(name) + 3
     px = 16 - plate_w // 2
-    return [PRINTER, ('rect', 4, 18, 24, 13, 'silver', 'black'),
+    return [PRINTER, TRAY,
             ('rect', px, 20, plate_w, 9, 'white', 'black'), ('label', name, px + 2, 22)]
 
 
@@ -50,7 +51,8 @@ ICONS = {
           [PRINTER, ('rect', 11, 18, 16, 11, 'white', 'black'), ('arrow', [(6, 31), (6, 19)], 'move')]),
     450: ("paper source: envelope feeder", [PRINTER, ('join', 'line', 'frame'), ('rect', 7, 19, 18, 11, 'white', 'black'),
           ('path', [(7, 19), (16, 25), (24, 19)], 'black', 1)]),
-    451: ("paper source chosen automatically: a tray whose plate reads AUTO", tray_source('AUTO')),
+    451: ("paper source chosen automatically: the tray under the printer with the gear of the automatic "
+          "choice on its front", [PRINTER, TRAY, ('gear', 12, 20)]),
     466: ("paper type: plain paper", media('white')),
     467: ("paper type: heavy paper", [('join', 'tile', 'frame'), ('rect', 10, 4, 17, 25, 'white', 'black'), ('rect', 8, 3, 17, 25, 'white', 'black'),
           ('rect', 6, 2, 17, 25, 'white', 'black'), ('rect', 6, 2, 3, 25, 'grey')]),

@@ -22,6 +22,15 @@ def manual(digit, *steps):
 
 FEED = ('arrow', [(5, 28), (5, 3)], 'move')
 
+# The bound landscape sheet turned round (a half turn): lower, under the
+# U-turn arrow of the half turn (the one of the page turned by 180 degrees),
+# its text upside down: the heading at the bottom and the short last line at
+# the top, both against the right.
+TURNED_SHEET = (2, 11, 26, 17)
+TURNED = [('binding', TURNED_SHEET, 'right', False), ('arrow', [(7, 8), (7, 2), (19, 2), (19, 8)], 'move'),
+          ('rect', 12, 13, 10, 1, 'silver'), ('rect', 4, 16, 18, 1, 'silver'), ('rect', 4, 19, 18, 1, 'silver'),
+          ('rect', 14, 22, 8, 1, 'grey')]
+
 
 ICONS = {
     460: ("one-sided printing, portrait: a single sheet printed on one side", one_sided('P')),
@@ -36,6 +45,6 @@ ICONS = {
     507: ("manual two-sided, second side: sheet marked 2 going in", manual('2', FEED)),
     508: ("manual two-sided off", manual('2', OFF)),
     983: ("chapter start: a new chapter begins on a front page", [('binding', 'P', 'left', False), ('label', '1', 11, 7, 'ink', 2)]),
-    989: ("two-sided, rotated, bound on the right edge: the bound landscape sheet turned round, its "
-          "orientation letter A upside down", [('binding', 'L', 'right', False), ('big_letter', 9, 10, True, 'ink', True)]),
+    989: ("two-sided, rotated, bound on the right edge: the bound landscape sheet turned round, its text "
+          "upside down, under the U-turn arrow of a half turn", TURNED),
 }

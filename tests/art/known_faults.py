@@ -5,7 +5,7 @@ breaks a rule, and on any listed here that no longer does, so that this
 list only ever shrinks. Remove an entry as soon as its picture passes."""
 
 KNOWN_FAULTS = {
-    'apart': {489},
+    'apart': set(),
     'whole': set(),
     'closed': set(),
     'margin': set(),
