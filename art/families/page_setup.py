@@ -54,21 +54,22 @@ FIT = [('sheet', 'P', {'lines': False}), ('tile', 11, 12, 9, 5),
 
 def two_up(frame, second, second_fill):
     """Two pages on one sheet, one above the other on a portrait sheet, side
-    by side on a landscape one; the second shows `second` on its fill."""
-    # Each page's box and where its letter stands.
+    by side on a landscape one, each showing its page number: the same
+    page twice (1 and 1) or two pages (1 and 2); the second on its fill."""
+    # Each page's box and where its number stands.
     pages = {'P': ((10, 4, 13, 10, 15, 7), (10, 15, 13, 10, 15, 18)),
              'L': ((4, 10, 10, 13, 7, 14), (16, 10, 10, 13, 19, 14))}[frame]
     steps = [BLANK_P if frame == 'P' else BLANK_L]
     steps += [('rect', x, y, w, h, fill, 'black') for (x, y, w, h, _, _), fill in zip(pages, ('cyan', second_fill))]
-    steps += [('label', text, lx, ly) for (_, _, _, _, lx, ly), text in zip(pages, ('A', second))]
+    steps += [('label', text, lx, ly) for (_, _, _, _, lx, ly), text in zip(pages, ('1', second))]
     return steps
 
 
 ICONS = {
-    591: ("two-up repeat on, portrait: the same page twice on one sheet", two_up('P', 'A', 'cyan')),
-    592: ("two-up repeat on, landscape: the same page twice on one sheet", two_up('L', 'A', 'cyan')),
-    594: ("two-up repeat off, portrait: two different pages on one sheet", two_up('P', 'B', 'silver')),
-    595: ("two-up repeat off, landscape: two different pages on one sheet", two_up('L', 'B', 'silver')),
+    591: ("two-up repeat on, portrait: the same page twice on one sheet", two_up('P', '1', 'cyan')),
+    592: ("two-up repeat on, landscape: the same page twice on one sheet", two_up('L', '1', 'cyan')),
+    594: ("two-up repeat off, portrait: two different pages on one sheet", two_up('P', '2', 'silver')),
+    595: ("two-up repeat off, landscape: two different pages on one sheet", two_up('L', '2', 'silver')),
     433: ("portrait orientation: the letter A upright on a portrait sheet", [BLANK_P, ('big_letter', 12, 8)]),
     434: ("landscape orientation: the letter A upright on a landscape sheet", [BLANK_L, ('big_letter', 10, 10)]),
     435: ("rotated portrait orientation: the letter A upside down on a portrait sheet",

@@ -20,4 +20,5 @@ KNOWN_FAULTS = {
 KNOWN_LANGUAGE_FAULTS = {
     'colour': set(),
     'alike': set(),
+    'letter': set(),
 }

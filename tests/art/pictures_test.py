@@ -197,8 +197,18 @@ class EditionPictures(unittest.TestCase):
         """Signal colours speak through their meaning: a scene names red,
         blue, maroon, yellow... by meaning ('stop', 'move', 'bound',
         'special'), so that each colour means one thing across the set,
-        cursors included; and no two group icons are the same picture."""
+        cursors included; no picture spells a Latin letter in place of a
+        sign (a user of the Chinese library reads no meaning into one; the
+        orientation letter A is a drawing of the page, not a label); and no
+        two group icons are the same picture."""
         found = {}
+        every_scene = [(icon, scene) for icon, (_, scene) in icon_table.ICONS.items()]
+        every_scene += [(f'cursor {group}', scene) for group, (_, _, scene) in cursors.CURSORS.items()]
+        for picture, scene in every_scene:
+            for steps in (scene.values() if isinstance(scene, dict) else [scene]):
+                for step in steps:
+                    if step[0] == 'label' and any('A' <= ch.upper() <= 'Z' for ch in step[1]):
+                        found.setdefault('letter', []).append((picture, f'a label reads {step[1]!r}'))
         hues = set(picture_language.SIGNAL_HUES) | {'yellow'}
         scenes = [(icon, scene) for icon, (_, scene) in icon_table.ICONS.items() if icon not in icon_table.SUBJECT_COLOURS]
         scenes += [(f'cursor {group}', scene) for group, (_, _, scene) in cursors.CURSORS.items()]
