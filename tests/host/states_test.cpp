@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -64,9 +65,10 @@ std::string figure(const std::string& stem) {
     return html;
 }
 
-// The texts a figure lists: {class, text} for each row.
+// The texts a figure lists: {class, text} for each row (the text in the
+// edition's language where the page says so).
 std::vector<std::pair<std::string, std::string>> texts_of(const std::string& html) {
-    static const std::regex row(R"(<tr><td>-?\d+</td><td>([^<]*)</td><td>([^<]*)</td></tr>)");
+    static const std::regex row(R"re(<tr><td>-?\d+</td><td>([^<]*)</td><td(?: lang="[^"]*")?>([^<]*)</td></tr>)re");
     std::vector<std::pair<std::string, std::string>> texts;
     for (std::sregex_iterator it(html.begin(), html.end(), row), end; it != end; ++it) texts.push_back({(*it)[1], (*it)[2]});
     return texts;
@@ -151,16 +153,29 @@ TEST(GalleryStates, ShowsEveryComboBoxWithItsListOpen) {
     EXPECT_GT(combos, 0);
 }
 
+// An option's name as a list shows it: its number in place of %1.
+std::string option_name(const qxhost::DescribedOption& option) {
+    if (option.name_string == 0) return narrow(option.keyword);
+    std::string name = library_string(option.name_string);
+    if (std::size_t at = name.find("%1"); at != std::string::npos && !option.name_argument.empty())
+        name.replace(at, 2, narrow(option.name_argument));
+    for (std::size_t at = name.find("%%"); at != std::string::npos; at = name.find("%%", at + 1)) name.erase(at, 1);
+    return name;
+}
+
 // Every feature of each sample printer (its tree lists them all) chosen in
 // the tree of its sheet's printing page: in a picture of its own, or in the
-// composed picture of its panel, which the page then links to.
+// composed picture of its panel, which the page then links to; opened there,
+// with every one of its options in view under it.
 TEST(GalleryStates, ShowsEveryFeatureChosenInTheTree) {
     static const std::regex chosen(R"re(<(?:figure id="([^"]+)"|li) data-sheet="([a-z-]+)" data-keyword="([^"]+)">(?:<a href="#([^"]+)">)?)re");
     std::set<std::pair<std::string, std::string>> shown;
+    std::map<std::pair<std::string, std::string>, std::string> picture_of;
     for (std::sregex_iterator it(page().html.begin(), page().html.end(), chosen), end; it != end; ++it) {
         std::string sheet = (*it)[2], keyword = (*it)[3];
         EXPECT_TRUE(shown.insert({sheet, keyword}).second) << keyword << " chosen twice in " << sheet;
         std::string target = (*it)[1].matched ? std::string((*it)[1]) : std::string((*it)[4]);
+        picture_of[{sheet, keyword}] = target;
         PngFile png;
         EXPECT_TRUE(read_png(gallery_file(std::wstring(target.begin(), target.end()) + L".png"), &png)) << target;
     }
@@ -171,6 +186,16 @@ TEST(GalleryStates, ShowsEveryFeatureChosenInTheTree) {
             if (!feature.keyword.starts_with(L"*")) continue;  // a driver setting: no item of the tree
             EXPECT_TRUE(shown.contains({sheet, escaped(narrow(feature.keyword))}))
                 << narrow(feature.keyword) << " is never chosen in the tree of " << sheet;
+            auto target = picture_of.find({sheet, escaped(narrow(feature.keyword))});
+            if (target == picture_of.end()) continue;
+            std::string html = figure(target->second);
+            std::set<std::string> in_tree;
+            for (const auto& [window_class, text] : texts_of(html))
+                if (window_class == "SysTreeView32") in_tree.insert(text);
+            for (const qxhost::DescribedOption& option : feature.options)
+                EXPECT_TRUE(in_tree.contains(escaped(option_name(option))))
+                    << target->second << ": the tree does not list option " << narrow(option.keyword) << " ("
+                    << option_name(option) << ") of " << narrow(feature.keyword);
         }
     }
 }

@@ -18,11 +18,15 @@ import os
 import sys
 
 # The share of the string-table texts that pictures show, at least, in every
-# edition. The goal is 0.95; until the pages are filled (feature trees,
-# combos) and the states pictured (message boxes, tooltips), the galleries
-# show fewer: 45.7% in zh-CN, 13.9% in the pseudo-locale, whose strings are
-# not part of the labels' texts as the Chinese ones often are.
-SHARE = 0.13
+# edition. The goal is 0.95. With the pages filled, the states pictured and
+# the chosen feature's options listed under it in the tree, the galleries show
+# 95.4% in zh-CN, 88.7% in en-US and 82.9% in the pseudo-locale, whose strings
+# do not happen to equal the labels' texts as the Chinese ones often do. Still
+# unshown: the tree's category headings, the driver's own settings that no
+# control shows (page order, print quality), the unit formats of fields, and
+# the texts of the dialogs that the host itself would build (communication
+# settings, the shortcut's name, the preview's buttons).
+SHARE = 0.82
 GOAL = 0.95
 
 

@@ -207,7 +207,13 @@ std::vector<TreeItem> PageFiller::tree_items(std::uint16_t page_template) const 
         if (!feature.keyword.starts_with(L"*")) return;
         if (std::find(listed.begin(), listed.end(), feature.keyword) != listed.end()) return;
         listed.push_back(feature.keyword);
-        items.push_back({feature.keyword, feature_text(feature), icon_of(feature)});
+        TreeItem item{feature.keyword, feature_text(feature), icon_of(feature), {}, 0};
+        const DescribedOption* current = current_option(feature);
+        for (const DescribedOption& option : feature.options) {
+            if (&option == current) item.current = item.options.size();
+            item.options.push_back(option_name(option));
+        }
+        items.push_back(std::move(item));
     };
     int pcl = printer_.language == PrinterLanguage::pcl ? 1 : 0;
     std::vector<std::uint16_t> pages{page_template};

@@ -46,6 +46,10 @@ struct TreeItem {
     std::wstring keyword;
     std::wstring text;
     WORD icon_id = 0;
+    // The feature's options as the tree lists them under its item when the
+    // user opens it, and which of them is the current one.
+    std::vector<std::wstring> options;
+    std::size_t current = 0;
 };
 
 class PageFiller {

@@ -28,7 +28,7 @@ std::vector<TreeFeature> tree_features(const LanguageLibrary& library, const Pri
     PageFiller filler(library, printer, default_settings(printer));
     std::vector<TreeItem> items = filler.tree_items(page);
     for (std::size_t i = 0; i < items.size(); ++i) {
-        TreeFeature feature{items[i].keyword, items[i].text, i, std::nullopt};
+        TreeFeature feature{items[i].keyword, items[i].text, i, std::nullopt, items[i].options, items[i].current};
         const DescribedFeature* described = printer.feature(items[i].keyword);
         std::string keyword = utf8(items[i].keyword);
         // The panel that the keyword names comes first; one whose controls
@@ -57,10 +57,10 @@ FeaturePlan plan_feature_views(const LanguageLibrary& library, const PrinterDesc
         std::vector<bool> chosen_in_view(composed.size(), false);
         for (std::size_t v = 0; v < composed.size(); ++v) {
             if (composed[v].page != page) continue;
-            std::optional<std::size_t> item;
+            std::optional<ChosenTreeItem> item;
             for (const TreeFeature& feature : features)
                 if (feature.view == v) {
-                    item = feature.item;
+                    item = ChosenTreeItem{feature.item, feature.options, feature.current};
                     break;
                 }
             views[v].prepare = [item](HWND window) { choose_tree_item(window, item); };
@@ -100,7 +100,7 @@ FeaturePlan plan_feature_views(const LanguageLibrary& library, const PrinterDesc
                 continue;
             }
             SheetView shown = view != nullptr ? views[*feature.view] : *bare;
-            std::size_t item = feature.item;
+            ChosenTreeItem item{feature.item, feature.options, feature.current};
             shown.prepare = [item](HWND window) { choose_tree_item(window, item); };
             plan.added.push_back(std::move(shown));
             plan.added_figures.push_back(std::move(figure));
@@ -109,16 +109,35 @@ FeaturePlan plan_feature_views(const LanguageLibrary& library, const PrinterDesc
     return plan;
 }
 
-void choose_tree_item(HWND page, std::optional<std::size_t> item) {
+void choose_tree_item(HWND page, const std::optional<ChosenTreeItem>& item) {
     HWND tree = GetDlgItem(page, IDC_FEATURE_TREE);
     if (tree == nullptr) return;
+    // The page outlives the picture: the options that an earlier one opened
+    // are closed again first.
+    for (HTREEITEM at = TreeView_GetRoot(tree); at != nullptr; at = TreeView_GetNextSibling(tree, at))
+        for (HTREEITEM child = TreeView_GetChild(tree, at); child != nullptr; child = TreeView_GetChild(tree, at))
+            TreeView_DeleteItem(tree, child);
     SendMessageW(tree, WM_VSCROLL, SB_TOP, 0);
     SendMessageW(tree, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0), 0);
     HTREEITEM chosen = nullptr;
     if (item) {
         HTREEITEM at = TreeView_GetRoot(tree);
-        for (std::size_t i = 0; at != nullptr && i < *item; ++i) at = TreeView_GetNextSibling(tree, at);
+        for (std::size_t i = 0; at != nullptr && i < item->item; ++i) at = TreeView_GetNextSibling(tree, at);
         chosen = at;
+    }
+    HTREEITEM last = nullptr;
+    if (chosen != nullptr && item) {
+        for (std::size_t i = 0; i < item->options.size(); ++i) {
+            TVINSERTSTRUCTW insert{};
+            insert.hParent = chosen;
+            insert.hInsertAfter = TVI_LAST;
+            insert.item.mask = TVIF_TEXT | TVIF_STATE;
+            insert.item.pszText = const_cast<wchar_t*>(item->options[i].c_str());
+            insert.item.state = i == item->current ? TVIS_BOLD : 0;
+            insert.item.stateMask = TVIS_BOLD;
+            last = TreeView_InsertItem(tree, &insert);
+        }
+        if (last != nullptr) TreeView_Expand(tree, chosen, TVE_EXPAND);
     }
     TreeView_SelectItem(tree, chosen);
     // Drawn as the user who clicked it sees it: highlighted, though the
@@ -126,9 +145,10 @@ void choose_tree_item(HWND page, std::optional<std::size_t> item) {
     // set on the item itself, which every version of the control draws.
     for (HTREEITEM at = TreeView_GetRoot(tree); at != nullptr; at = TreeView_GetNextSibling(tree, at))
         TreeView_SetItemState(tree, at, at == chosen ? TVIS_DROPHILITED : 0, TVIS_DROPHILITED);
+    // The whole list in view where the tree has room for it, the chosen
+    // item first where it has not.
+    if (last != nullptr) TreeView_EnsureVisible(tree, last);
     if (chosen != nullptr) TreeView_EnsureVisible(tree, chosen);
-
-
 }
 
 std::wstring feature_stem(const std::string& file_prefix, WORD page, const std::wstring& keyword, std::set<std::wstring>& taken) {

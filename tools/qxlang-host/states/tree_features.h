@@ -31,6 +31,8 @@ struct TreeFeature {
     std::wstring text;       // the item as the tree shows it
     std::size_t item = 0;    // its place among the tree's items
     std::optional<std::size_t> view;  // the composed view that shows its panel (index into `views`)
+    std::vector<std::wstring> options;  // its options, as the tree lists them under it
+    std::size_t current = 0;            // the current one among them
 };
 
 // The features of the tree of `page` (a page template with the feature
@@ -52,8 +54,15 @@ FeaturePlan plan_feature_views(const LanguageLibrary& library, const PrinterDesc
                                std::span<SheetView> views);
 
 // Chooses item `item` of the page's feature tree (none: no item chosen),
-// scrolled into view from the top, as the user would find it.
-void choose_tree_item(HWND page, std::optional<std::size_t> item);
+// scrolled into view from the top, as the user would find it, and opens it:
+// its options listed under it, the current one in bold, as the user sets
+// the feature there where no control of a panel shows it.
+struct ChosenTreeItem {
+    std::size_t item = 0;
+    std::vector<std::wstring> options;
+    std::size_t current = 0;
+};
+void choose_tree_item(HWND page, const std::optional<ChosenTreeItem>& chosen);
 
 // "feature-ps-101-QXDuplex": the keyword without its asterisk, other
 // characters than letters, digits and _ as _; keywords that differ only in
