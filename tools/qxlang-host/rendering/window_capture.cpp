@@ -1,5 +1,7 @@
 #include "window_capture.h"
 
+#include <algorithm>
+
 #include "host_error.h"
 #include "shown_texts.h"
 
@@ -74,6 +76,28 @@ Image capture_window(HWND window) {
     // Read while the windows are as pictured, so that the texts are the picture's.
     image.texts = shown_texts(window);
     return image;
+}
+
+namespace {
+
+bool one_colour(const Image& image) {
+    return std::all_of(image.pixels.begin(), image.pixels.end(),
+                       [&](std::uint32_t pixel) { return pixel == image.pixels.front(); });
+}
+
+}  // namespace
+
+Image capture_painted_popup(HWND popup) {
+    constexpr int kReads = 200;
+    Image previous = capture_window(popup);
+    for (int read = 0; read < kReads; ++read) {
+        Sleep(5);  // lets the display server map the window and send its exposure
+        settle(popup);
+        Image now = capture_window(popup);
+        if (now.pixels == previous.pixels && !one_colour(now)) return now;
+        previous = std::move(now);
+    }
+    throw HostError("a pop-up window never finished painting");
 }
 
 }  // namespace qxhost

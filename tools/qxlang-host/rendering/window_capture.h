@@ -15,6 +15,13 @@ void settle(HWND window);
 // The window must be shown.
 Image capture_window(HWND window);
 
+// The same for a pop-up just shown (a combo's list, a tooltip): under Wine
+// its pixels exist only once the display has mapped it and it has painted
+// again, which can come after the first repaint. Read until two reads in a
+// row agree and show more than one colour; a pop-up that never does stops
+// the host rather than leave a blank picture.
+Image capture_painted_popup(HWND popup);
+
 // 32-bit top-down DIB section of the given size, for drawing into.
 struct DibCanvas {
     HDC dc = nullptr;

@@ -55,7 +55,7 @@ Image compose_on_screen(HWND base, const Image& base_image, std::span<const HWND
     Image canvas(all.right - all.left, all.bottom - all.top, 0);
     draw_at(canvas, base_image, base_rect.left - all.left, base_rect.top - all.top);
     for (std::size_t i = 0; i < popups.size(); ++i)
-        draw_at(canvas, capture_window(popups[i]), rects[i].left - all.left, rects[i].top - all.top);
+        draw_at(canvas, capture_painted_popup(popups[i]), rects[i].left - all.left, rects[i].top - all.top);
     canvas.texts = base_image.texts;
     canvas.texts.insert(canvas.texts.end(), popup_texts.begin(), popup_texts.end());
     return canvas;
