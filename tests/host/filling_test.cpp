@@ -146,9 +146,14 @@ TEST(FilledPage, TreeListsFeaturesAsNameAndOptionWithTheRulesIcons) {
     ASSERT_GE(duplex, 0) << "no duplex item";
     EXPECT_GT(items[std::size_t(duplex)].image, 0) << "duplex shows no icon";
     EXPECT_GE(listed(112, 116), 0) << "no watermark item";
-    // The driver's own settings have no item.
-    for (const qxhost::TreeItem& item : PageFiller(host_library(), postscript(), {}).tree_items(IDD_PAGE_PRINTING))
-        EXPECT_TRUE(item.keyword.starts_with(L"*")) << narrow(item.keyword);
+    // Of the driver's own settings, those the description lists in the tree
+    // have an item (page order, with its first option), and no other.
+    for (const qxhost::TreeItem& item : PageFiller(host_library(), postscript(), {}).tree_items(IDD_PAGE_PRINTING)) {
+        const qxhost::DescribedFeature* feature = postscript().feature(item.keyword);
+        ASSERT_NE(feature, nullptr) << narrow(item.keyword);
+        EXPECT_TRUE(item.keyword.starts_with(L"*") || feature->in_tree) << narrow(item.keyword);
+    }
+    EXPECT_GE(listed(49, 51), 0) << "no page order item";
     // The icon is the rules' choice for the current settings, and follows them.
     const qxhost::DescribedFeature* stapler = postscript().feature(L"*QXStapler");
     ASSERT_NE(stapler, nullptr);

@@ -194,7 +194,10 @@ TEST(ShownTextMatch, HeldFilledAndWhole) {
         {L"\u65b9\u5411\uff1a\u7eb5\u5411", L"\u65b9\u5411", true, false},      // a tree item "name: value" holds the name
         {L"\u65b9\u5411\uff1a\u7eb5\u5411", L"\u7eb5\u5411", true, false},      // and the value
         {L"&Apply", L"&Apply", true, true},
-        {L"Apply", L"&Apply", false, false},                                  // the access key is part of the text
+        {L"Apply", L"&Apply", true, false},                                   // a string reads without its access key,
+        {L"Printer &address:", L"Printer Address", true, false},              // and in any letter case;
+        {L"\u6253\u5370\u673a(&A):", L"\u6253\u5370\u673a", true, false},  // a Chinese label's (&A) aside
+        {L"Printer &address:", L"Printer address:", true, false},             // a control's text is its own, marks and all
         {L"2 Pages per Sheet", L"%1 Pages per Sheet", true, true},
         {L" Pages per Sheet", L"%1 Pages per Sheet", false, false},           // a placeholder is one character at least
         {L"Pages per Sheet", L"%1 Pages per Sheet", false, false},

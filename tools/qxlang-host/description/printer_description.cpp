@@ -258,7 +258,7 @@ DescribedFeature read_feature(const Source& source, const std::string& keyword, 
     // leave to the driver; every other keyword is one of the tables'.
     if (!keyword.starts_with('%') && !table_keywords().all.contains(feature.keyword))
         source.fault(node, "the keyword " + keyword + " is in no table of the library");
-    source.only_keys(*table, {"name", "options", "default", "controls"}, keyword);
+    source.only_keys(*table, {"name", "options", "default", "controls", "tree"}, keyword);
 
     // The driver's own settings of a dialog may go without names: no list
     // of features shows them.
@@ -268,6 +268,16 @@ DescribedFeature read_feature(const Source& source, const std::string& keyword, 
     if (name != nullptr) {
         feature.name_string = source.string_id(*name, "the name of " + keyword);
         feature.name_line = int(name->source().begin.line);
+    }
+    // The tree lists every feature, and those of the driver's own settings
+    // that say so; one it lists needs a name to show.
+    feature.in_tree = !own;
+    if (const toml::node* tree = table->get("tree")) {
+        const toml::value<bool>* listed = tree->as_boolean();
+        if (listed == nullptr) source.fault(*tree, "tree of " + keyword + " is true or false");
+        if (!own) source.fault(*tree, "the tree lists every feature of the tables: " + keyword + " needs no tree = ...");
+        feature.in_tree = listed->get();
+        if (feature.in_tree && name == nullptr) source.fault(*tree, keyword + " is listed in the tree and has no name");
     }
 
     if (const toml::node* options = table->get("options")) {

@@ -204,7 +204,7 @@ std::vector<TreeItem> PageFiller::tree_items(std::uint16_t page_template) const 
     std::vector<TreeItem> items;
     std::vector<std::wstring> listed;
     auto add = [&](const DescribedFeature& feature) {
-        if (!feature.keyword.starts_with(L"*")) return;
+        if (!feature.in_tree) return;
         if (std::find(listed.begin(), listed.end(), feature.keyword) != listed.end()) return;
         listed.push_back(feature.keyword);
         TreeItem item{feature.keyword, feature_text(feature), icon_of(feature), {}, 0};

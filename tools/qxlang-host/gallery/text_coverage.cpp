@@ -87,10 +87,32 @@ bool matches(const std::wstring& shown, const Pattern& pattern, bool whole) {
     return at + 1 <= shown.size() && shown.find(last, at + 1) != std::wstring::npos;
 }
 
+// A text as a reader reads it: without its access-key marks (the "&" before
+// a letter, a Chinese label's "(&A)"; "&&" is an ampersand), letters in
+// lower case. A string of the table and a control's label that say the same
+// words ("Printer Address", "Printer &address:") read alike.
+std::wstring read_as(const std::wstring& text) {
+    std::wstring out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'(' && i + 3 < text.size() && text[i + 1] == L'&' && text[i + 3] == L')') {
+            i += 3;
+            continue;
+        }
+        if (text[i] == L'&' && i + 1 < text.size()) {
+            ++i;
+            out += text[i];
+            continue;
+        }
+        out += text[i];
+    }
+    if (!out.empty()) CharLowerBuffW(out.data(), DWORD(out.size()));
+    return out;
+}
+
 }  // namespace
 
 bool holds_text(const std::wstring& shown, const std::wstring& text) {
-    return !text.empty() && matches(shown, pattern_of(text), false);
+    return !text.empty() && matches(read_as(shown), pattern_of(read_as(text)), false);
 }
 
 bool equals_text(const std::wstring& shown, const std::wstring& text) {
@@ -186,10 +208,17 @@ std::vector<std::string> cover_texts(Gallery& gallery) {
             std::vector<std::size_t>& in = shown[text.text];
             if (in.empty() || in.back() != i) in.push_back(i);
         }
+    // A string is shown where a text reads as holding it; a control's text,
+    // where a control holds it whole, as it is.
+    std::map<std::wstring, std::vector<std::size_t>> read;
+    for (const auto& [candidate, where] : shown) {
+        std::vector<std::size_t>& in = read[read_as(candidate)];
+        in.insert(in.end(), where.begin(), where.end());
+    }
     auto cover = [&](const std::wstring& text, bool whole, TextCoverage& coverage) {
-        Pattern pattern = pattern_of(text);
+        Pattern pattern = pattern_of(whole ? text : read_as(text));
         std::set<std::size_t> in;
-        for (const auto& [candidate, where] : shown)
+        for (const auto& [candidate, where] : whole ? shown : read)
             if (!text.empty() && matches(candidate, pattern, whole)) in.insert(where.begin(), where.end());
         coverage.shown_in.clear();
         for (std::size_t i : in) coverage.shown_in.push_back(pictures[i].picture->file);
