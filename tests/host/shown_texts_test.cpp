@@ -198,6 +198,10 @@ TEST(ShownTextMatch, HeldFilledAndWhole) {
         {L"Printer &address:", L"Printer Address", true, false},              // and in any letter case;
         {L"\u6253\u5370\u673a(&A):", L"\u6253\u5370\u673a", true, false},  // a Chinese label's (&A) aside
         {L"Printer &address:", L"Printer address:", true, false},             // a control's text is its own, marks and all
+        {L"[\u00de\u0155\u00ee\u00f1\u0163\u00e9\u0155 &a\u0111\u0111\u0155\u00e9\u0161\u0161: !!!!!!!]",  // the pseudo-locale's
+         L"[\u00de\u0155\u00ee\u00f1\u0163\u00e9\u0155 \u00c5\u0111\u0111\u0155\u00e9\u0161\u0161 !!!!!!!]", true, false},  // padding and accents aside
+        {L"[&B\u00f6\u0163\u0163\u00f6m: !!]", L"[\u00df\u00f6\u0163\u0163\u00f6m !!!]", true, false},  // its plain access keys
+        {L"Top Left", L"Stop", false, false},
         {L"2 Pages per Sheet", L"%1 Pages per Sheet", true, true},
         {L" Pages per Sheet", L"%1 Pages per Sheet", false, false},           // a placeholder is one character at least
         {L"Pages per Sheet", L"%1 Pages per Sheet", false, false},

@@ -88,10 +88,27 @@ bool matches(const std::wstring& shown, const Pattern& pattern, bool whole) {
 }
 
 // A text as a reader reads it: without its access-key marks (the "&" before
-// a letter, a Chinese label's "(&A)"; "&&" is an ampersand), letters in
-// lower case. A string of the table and a control's label that say the same
-// words ("Printer Address", "Printer &address:") read alike.
-std::wstring read_as(const std::wstring& text) {
+// a letter, a Chinese label's "(&A)"; "&&" is an ampersand), without the
+// pseudo-locale's brackets and padding ("[Þŕîñţ !!!]"), its letters without
+// accents and in lower case (the pseudo-locale's stand-in letters as the
+// letters they stand for). A string of the table and a control's label
+// that say the same words read alike: "Printer Address" and "Printer
+// &address:", and so in the pseudo-locale, whose access keys are plain
+// letters ("[Þŕîñţéŕ &ađđŕéšš: !!!]" and "[Þŕîñţéŕ Åđđŕéšš !!!]").
+std::wstring read_as(const std::wstring& given) {
+    std::wstring text;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        if (given[i] == L'[') continue;
+        if (given[i] == L' ' && i + 1 < given.size() && given[i + 1] == L'!') {
+            std::size_t end = given.find_first_not_of(L'!', i + 1);
+            if (end != std::wstring::npos && given[end] == L']') {
+                i = end;
+                continue;
+            }
+        }
+        if (given[i] == L']' && i > 0 && given[i - 1] == L'!') continue;
+        text += given[i];
+    }
     std::wstring out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == L'(' && i + 3 < text.size() && text[i + 1] == L'&' && text[i + 3] == L')') {
@@ -105,7 +122,29 @@ std::wstring read_as(const std::wstring& text) {
         }
         out += text[i];
     }
-    if (!out.empty()) CharLowerBuffW(out.data(), DWORD(out.size()));
+    if (out.empty()) return out;
+    // Accents apart from their letters (MAP_COMPOSITE), and left out.
+    int length = FoldStringW(MAP_COMPOSITE, out.c_str(), int(out.size()), nullptr, 0);
+    if (length > 0) {
+        std::wstring apart(std::size_t(length), L'\0');
+        FoldStringW(MAP_COMPOSITE, out.c_str(), int(out.size()), apart.data(), length);
+        std::erase_if(apart, [](wchar_t c) { return c >= 0x0300 && c <= 0x036F; });
+        out = std::move(apart);
+    }
+    CharLowerBuffW(out.data(), DWORD(out.size()));
+    // The pseudo-locale's letters that stand for others without being them
+    // accented (tools/rc-catalog, ACCENTS) read as those: its access keys
+    // are the plain letters ("&Bottom" there is "[&Böţţöm: !!]", the
+    // string "[ßöţţöm !!!]"). A text of another language reads the same on
+    // both sides.
+    for (wchar_t& c : out) {
+        switch (c) {
+            case L'\u0111': case L'\u00f0': c = L'd'; break;  // đ, ð (Ð lowered)
+            case L'\u00fe': c = L'p'; break;                  // þ (Þ lowered)
+            case L'\u00df': c = L'b'; break;                  // ß, for B
+            default: break;
+        }
+    }
     return out;
 }
 
