@@ -68,12 +68,60 @@ bool has_literal(const Pattern& pattern) {
     });
 }
 
+// A letter or digit of a script that parts its words (Latin, Greek,
+// Cyrillic...); the Chinese and Japanese scripts do not, so any of their
+// characters may stand next to a held text.
+bool word_character(wchar_t c) { return c < 0x2E80 && IsCharAlphaNumericW(c); }
+
+// Whether a held text that begins at `begin` of `shown` does not begin
+// inside a word, and one that ends at `end` does not end inside one ("%1 s"
+// is not held by "per sheet", nor "Top" by "Stop").
+bool starts_word(const std::wstring& shown, std::size_t begin) {
+    return begin == 0 || begin >= shown.size() || !word_character(shown[begin]) || !word_character(shown[begin - 1]);
+}
+bool ends_word(const std::wstring& shown, std::size_t end) {
+    return end == 0 || end >= shown.size() || !word_character(shown[end - 1]) || !word_character(shown[end]);
+}
+
+// `shown` holds the pieces in order, a placeholder of one character at least
+// between each two, the first and the last piece at the edges of words. Each
+// inner piece at its earliest place, which leaves the most room for the
+// rest; the first and last tried at each place they stand.
+bool holds(const std::wstring& shown, const std::vector<std::wstring>& pieces) {
+    if (pieces.size() == 1) {
+        const std::wstring& text = pieces[0];
+        for (std::size_t at = shown.find(text); at != std::wstring::npos; at = shown.find(text, at + 1))
+            if (starts_word(shown, at) && ends_word(shown, at + text.size())) return true;
+        return false;
+    }
+    if (!has_literal(Pattern{pieces})) return false;
+    for (std::size_t first = shown.find(pieces[0]); first != std::wstring::npos; first = shown.find(pieces[0], first + 1)) {
+        if (!pieces[0].empty() && !starts_word(shown, first)) continue;
+        std::size_t at = first + pieces[0].size();
+        bool inner = true;
+        for (std::size_t i = 1; inner && i + 1 < pieces.size(); ++i) {
+            std::size_t found = at + 1 <= shown.size() ? shown.find(pieces[i], at + 1) : std::wstring::npos;
+            if (found == std::wstring::npos) inner = false;
+            else at = found + pieces[i].size();
+        }
+        if (!inner) return false;  // a later first piece leaves less room still
+        const std::wstring& last = pieces.back();
+        if (last.empty()) return at + 1 <= shown.size();
+        for (std::size_t end = at + 1 <= shown.size() ? shown.find(last, at + 1) : std::wstring::npos; end != std::wstring::npos;
+             end = shown.find(last, end + 1))
+            if (ends_word(shown, end + last.size())) return true;
+        if (pieces[0].empty()) return false;
+    }
+    return false;
+}
+
 // Each piece at its earliest place after the one before and the placeholder
 // between them (one character at least), which leaves the most room for the
 // rest. `whole`: the first piece begins `shown` and the last ends it.
 bool matches(const std::wstring& shown, const Pattern& pattern, bool whole) {
     const std::vector<std::wstring>& pieces = pattern.pieces;
-    if (pieces.size() == 1) return whole ? shown == pieces[0] : shown.find(pieces[0]) != std::wstring::npos;
+    if (!whole) return holds(shown, pieces);
+    if (pieces.size() == 1) return shown == pieces[0];
     if (!has_literal(pattern)) return false;
     std::size_t at = 0;
     for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
@@ -83,8 +131,7 @@ bool matches(const std::wstring& shown, const Pattern& pattern, bool whole) {
         at = found + pieces[i].size();
     }
     const std::wstring& last = pieces.back();
-    if (whole) return shown.size() >= at + 1 + last.size() && shown.ends_with(last);
-    return at + 1 <= shown.size() && shown.find(last, at + 1) != std::wstring::npos;
+    return shown.size() >= at + 1 + last.size() && shown.ends_with(last);
 }
 
 // A text as a reader reads it: without its access-key marks (the "&" before

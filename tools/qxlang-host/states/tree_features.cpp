@@ -164,7 +164,7 @@ void choose_tree_item(HWND page, const std::optional<ChosenTreeItem>& item) {
     if (chosen != nullptr) TreeView_EnsureVisible(tree, chosen);
     // Bringing an item into view may scroll the tree sideways to its start;
     // the headings stay in view at the left.
-    SendMessageW(tree, WM_HSCROLL, MAKEWPARAM(SB_LEFT, 0), 0);
+    SendMessageW(tree, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0), 0);
 }
 
 std::wstring feature_stem(const std::string& file_prefix, WORD page, const std::wstring& keyword, std::set<std::wstring>& taken) {
