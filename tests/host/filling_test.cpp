@@ -81,11 +81,14 @@ private:
 struct ReadItem {
     std::wstring text;
     int image = 0;
+    std::wstring heading;  // the text of the item it stands under; empty at the top
 };
 
+// The tree's items below its top level (the features under their headings),
+// and those of the top level that have nothing under them.
 std::vector<ReadItem> tree_of(HWND tree) {
     std::vector<ReadItem> items;
-    for (auto item = TreeView_GetRoot(tree); item != nullptr; item = TreeView_GetNextSibling(tree, item)) {
+    auto read_item = [&](HTREEITEM item) {
         wchar_t text[256] = {};
         TVITEMW read{};
         read.mask = TVIF_TEXT | TVIF_IMAGE;
@@ -93,7 +96,16 @@ std::vector<ReadItem> tree_of(HWND tree) {
         read.pszText = text;
         read.cchTextMax = 256;
         TreeView_GetItem(tree, &read);
-        items.push_back({text, read.iImage});
+        return ReadItem{text, read.iImage, {}};
+    };
+    for (auto top = TreeView_GetRoot(tree); top != nullptr; top = TreeView_GetNextSibling(tree, top)) {
+        ReadItem heading = read_item(top);
+        auto child = TreeView_GetChild(tree, top);
+        if (child == nullptr) items.push_back(heading);
+        for (; child != nullptr; child = TreeView_GetNextSibling(tree, child)) {
+            items.push_back(read_item(child));
+            items.back().heading = heading.text;
+        }
     }
     return items;
 }
@@ -134,8 +146,10 @@ TEST(FilledPage, TreeListsFeaturesAsNameAndOptionWithTheRulesIcons) {
     filler.fill(page.window(), IDD_PAGE_PRINTING);
     std::vector<ReadItem> items = tree_of(page.item(IDC_FEATURE_TREE));
     ASSERT_FALSE(items.empty());
-    // The orientation panel is the page's first keyword panel.
+    // The orientation panel is the page's first keyword panel, under the
+    // heading of its category.
     EXPECT_EQ(narrow(items[0].text), narrow(string_of(32) + L": " + string_of(33)));
+    EXPECT_EQ(narrow(items[0].heading), narrow(string_of(16)));
     auto listed = [&](unsigned name, unsigned option) {
         std::wstring text = string_of(name) + L": " + string_of(option);
         auto found = std::find_if(items.begin(), items.end(), [&](const ReadItem& i) { return i.text == text; });
@@ -144,11 +158,23 @@ TEST(FilledPage, TreeListsFeaturesAsNameAndOptionWithTheRulesIcons) {
     // The sample PostScript printer duplexes on the long edge by default.
     int duplex = listed(784, 786);
     ASSERT_GE(duplex, 0) << "no duplex item";
+    EXPECT_EQ(narrow(items[std::size_t(duplex)].heading), narrow(string_of(24))) << "duplex is not under Finishing";
     EXPECT_GT(items[std::size_t(duplex)].image, 0) << "duplex shows no icon";
     EXPECT_GE(listed(112, 116), 0) << "no watermark item";
-    // The driver's own settings have no item.
-    for (const qxhost::TreeItem& item : PageFiller(host_library(), postscript(), {}).tree_items(IDD_PAGE_PRINTING))
-        EXPECT_TRUE(item.keyword.starts_with(L"*")) << narrow(item.keyword);
+    // Of the driver's own settings, those the description lists in the tree
+    // have an item (page order, with its first option), and no other.
+    for (const qxhost::TreeItem& item : PageFiller(host_library(), postscript(), {}).tree_items(IDD_PAGE_PRINTING)) {
+        const qxhost::DescribedFeature* feature = postscript().feature(item.keyword);
+        ASSERT_NE(feature, nullptr) << narrow(item.keyword);
+        EXPECT_TRUE(item.keyword.starts_with(L"*") || feature->in_tree) << narrow(item.keyword);
+    }
+    EXPECT_GE(listed(49, 51), 0) << "no page order item";
+    // A value in a unit, written through the unit's format: "Job Timeout: 0 s".
+    std::wstring seconds = string_of(1974);
+    seconds.replace(seconds.find(L"%1"), 2, L"0");
+    std::wstring timeout = string_of(1851) + L": " + seconds;
+    EXPECT_TRUE(std::any_of(items.begin(), items.end(), [&](const ReadItem& i) { return i.text == timeout; }))
+        << "no item " << narrow(timeout);
     // The icon is the rules' choice for the current settings, and follows them.
     const qxhost::DescribedFeature* stapler = postscript().feature(L"*QXStapler");
     ASSERT_NE(stapler, nullptr);

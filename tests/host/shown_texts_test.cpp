@@ -194,7 +194,18 @@ TEST(ShownTextMatch, HeldFilledAndWhole) {
         {L"\u65b9\u5411\uff1a\u7eb5\u5411", L"\u65b9\u5411", true, false},      // a tree item "name: value" holds the name
         {L"\u65b9\u5411\uff1a\u7eb5\u5411", L"\u7eb5\u5411", true, false},      // and the value
         {L"&Apply", L"&Apply", true, true},
-        {L"Apply", L"&Apply", false, false},                                  // the access key is part of the text
+        {L"Apply", L"&Apply", true, false},                                   // a string reads without its access key,
+        {L"Printer &address:", L"Printer Address", true, false},              // and in any letter case;
+        {L"\u6253\u5370\u673a(&A):", L"\u6253\u5370\u673a", true, false},  // a Chinese label's (&A) aside
+        {L"Printer &address:", L"Printer address:", true, false},             // a control's text is its own, marks and all
+        {L"[\u00de\u0155\u00ee\u00f1\u0163\u00e9\u0155 &a\u0111\u0111\u0155\u00e9\u0161\u0161: !!!!!!!]",  // the pseudo-locale's
+         L"[\u00de\u0155\u00ee\u00f1\u0163\u00e9\u0155 \u00c5\u0111\u0111\u0155\u00e9\u0161\u0161 !!!!!!!]", true, false},  // padding and accents aside
+        {L"[&B\u00f6\u0163\u0163\u00f6m: !!]", L"[\u00df\u00f6\u0163\u0163\u00f6m !!!]", true, false},  // its plain access keys
+        {L"Stop", L"Top", false, false},                                      // a held text stands as words of its own,
+        {L"Pages per Sheet", L"%1 s", false, false},                          // filled too,
+        {L"Job Timeout: 0 s", L"%1 s", true, true},
+        {L"Top Left", L"Top", true, false},
+        {L"\u6253\u5370\u8d28\u91cf\u8bbe\u7f6e", L"\u6253\u5370\u8d28\u91cf", true, false},  // where the script parts its words
         {L"2 Pages per Sheet", L"%1 Pages per Sheet", true, true},
         {L" Pages per Sheet", L"%1 Pages per Sheet", false, false},           // a placeholder is one character at least
         {L"Pages per Sheet", L"%1 Pages per Sheet", false, false},

@@ -183,7 +183,7 @@ TEST(GalleryStates, ShowsEveryFeatureChosenInTheTree) {
         qxhost::PrinterDescription printer = qxhost::read_printer_description(beside_program(file));
         ASSERT_FALSE(printer.features.empty());
         for (const qxhost::DescribedFeature& feature : printer.features) {
-            if (!feature.keyword.starts_with(L"*")) continue;  // a driver setting: no item of the tree
+            if (!feature.in_tree) continue;  // a driver setting of a dialog: no item of the tree
             EXPECT_TRUE(shown.contains({sheet, escaped(narrow(feature.keyword))}))
                 << narrow(feature.keyword) << " is never chosen in the tree of " << sheet;
             auto target = picture_of.find({sheet, escaped(narrow(feature.keyword))});

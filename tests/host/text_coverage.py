@@ -18,15 +18,15 @@ import os
 import sys
 
 # The share of the string-table texts that pictures show, at least, in every
-# edition. The goal is 0.95. With the pages filled, the states pictured and
-# the chosen feature's options listed under it in the tree, the galleries show
-# 95.4% in zh-CN, 88.7% in en-US and 82.9% in the pseudo-locale, whose strings
-# do not happen to equal the labels' texts as the Chinese ones often do. Still
-# unshown: the tree's category headings, the driver's own settings that no
-# control shows (page order, print quality), the unit formats of fields, and
-# the texts of the dialogs that the host itself would build (communication
-# settings, the shortcut's name, the preview's buttons).
-SHARE = 0.82
+# edition: the goal, so every string must also be shown or listed with its
+# reason. With the pages filled, the states pictured, the feature tree under
+# its category headings with the driver's own settings beside the features,
+# and a string read as a reader reads a label (access keys, letter case, the
+# pseudo-locale's padding and accents aside), the galleries show 98.6% in
+# zh-CN, 98.0% in en-US and 98.0% in the pseudo-locale. The rest is listed:
+# the edition's own name, the platform's file dialogs, two unit formats that
+# no page fills, and names of settings whose dialogs label them in other words.
+SHARE = 0.95
 GOAL = 0.95
 
 

@@ -258,7 +258,7 @@ DescribedFeature read_feature(const Source& source, const std::string& keyword, 
     // leave to the driver; every other keyword is one of the tables'.
     if (!keyword.starts_with('%') && !table_keywords().all.contains(feature.keyword))
         source.fault(node, "the keyword " + keyword + " is in no table of the library");
-    source.only_keys(*table, {"name", "options", "default", "controls"}, keyword);
+    source.only_keys(*table, {"name", "options", "default", "controls", "tree", "category", "unit"}, keyword);
 
     // The driver's own settings of a dialog may go without names: no list
     // of features shows them.
@@ -269,6 +269,22 @@ DescribedFeature read_feature(const Source& source, const std::string& keyword, 
         feature.name_string = source.string_id(*name, "the name of " + keyword);
         feature.name_line = int(name->source().begin.line);
     }
+    // The tree lists every feature, and those of the driver's own settings
+    // that say so; one it lists needs a name to show.
+    feature.in_tree = !own;
+    if (const toml::node* tree = table->get("tree")) {
+        const toml::value<bool>* listed = tree->as_boolean();
+        if (listed == nullptr) source.fault(*tree, "tree of " + keyword + " is true or false");
+        if (!own) source.fault(*tree, "the tree lists every feature of the tables: " + keyword + " needs no tree = ...");
+        feature.in_tree = listed->get();
+        if (feature.in_tree && name == nullptr) source.fault(*tree, keyword + " is listed in the tree and has no name");
+    }
+    if (const toml::node* category = table->get("category")) {
+        feature.category_string = source.string_id(*category, "the category of " + keyword);
+        if (!feature.in_tree) source.fault(*category, keyword + " has a category and is not listed in the tree");
+    }
+    const toml::node* unit = table->get("unit");
+    if (unit != nullptr) feature.unit_string = source.string_id(*unit, "the unit of " + keyword);
 
     if (const toml::node* options = table->get("options")) {
         const toml::array* list = options->as_array();
@@ -305,6 +321,7 @@ DescribedFeature read_feature(const Source& source, const std::string& keyword, 
     feature.default_option = from_utf8(source.string(*default_option, "the default of " + keyword));
     if (!feature.options.empty() && feature.option(feature.default_option) == nullptr)
         source.fault(*default_option, "the default " + to_utf8(feature.default_option) + " is no option of " + keyword);
+    if (unit != nullptr && !feature.options.empty()) source.fault(*unit, keyword + " has options: only a value has a unit");
 
     if (const toml::node* controls = table->get("controls")) source.read_controls(*controls, feature.controls);
     for (const DescribedOption& option : feature.options)

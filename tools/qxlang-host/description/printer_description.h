@@ -52,6 +52,17 @@ struct DescribedFeature {
     // (combo boxes, edits, previews) and the options' own. A page shows them
     // disabled when the printer lacks the feature.
     std::vector<FeatureControl> controls;
+    // Whether the feature tree lists it: every printer-description feature
+    // ("*..."), and the driver's own settings that the description marks
+    // `tree = true`, as a driver's tree lists its settings beside the
+    // features (page order, print quality, the PostScript options).
+    bool in_tree = false;
+    // The string of the tree's heading it stands under (a property page's
+    // name: "Paper", "Finishing"); 0: at the tree's top level.
+    unsigned category_string = 0;
+    // The unit format of a value without options ("%1 s"), through which
+    // the tree writes it; 0: the value as it is.
+    unsigned unit_string = 0;
     int line = 0;       // where the description states it, for messages
     int name_line = 0;  // where it gives its name
     std::wstring file;  // the file that states it (the features' file)

@@ -56,6 +56,12 @@ void check_features(const std::vector<DescribedFeature>& features, const Languag
         if (feature.name_string != 0 && !has_string(library.module(), feature.name_string))
             fault(feature, feature.name_line, "string " + std::to_string(feature.name_string) + " (the name of " +
                                              utf8(feature.keyword) + ") is not in " + dll);
+        if (feature.unit_string != 0 && !has_string(library.module(), feature.unit_string))
+            fault(feature, feature.name_line, "string " + std::to_string(feature.unit_string) + " (the unit of " +
+                                             utf8(feature.keyword) + ") is not in " + dll);
+        if (feature.category_string != 0 && !has_string(library.module(), feature.category_string))
+            fault(feature, feature.name_line, "string " + std::to_string(feature.category_string) + " (the category of " +
+                                             utf8(feature.keyword) + ") is not in " + dll);
         for (const DescribedOption& option : feature.options) {
             if (option.name_string != 0 && !has_string(library.module(), option.name_string))
                 fault(feature, option.line, "string " + std::to_string(option.name_string) + " (option " +

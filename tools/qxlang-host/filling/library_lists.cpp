@@ -33,7 +33,7 @@ const std::vector<LibraryList>& library_lists() {
         {IDC_SUBST_PRINTER_FONT, {{1836}, {1827}}},
         {IDC_INSTALLABLE_VALUE, {{737}, {738}}},
         {IDC_SHORTCUT, {{145}}},
-        {IDC_PREVIEW_ZOOM, {{1976, L"100"}, {1976, L"50"}, {1976, L"200"}}},
+        {IDC_PREVIEW_ZOOM, {{1976, L"100"}, {1976, L"50"}, {1976, L"200"}, {10004}}},
         {IDC_WM_FONT, {{}}},
     };
     return lists;

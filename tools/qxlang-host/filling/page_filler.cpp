@@ -181,6 +181,8 @@ std::wstring PageFiller::feature_text(const DescribedFeature& feature) const {
     // A feature without options (a number, a name) shows its value as it is.
     const DescribedOption* option = current_option(feature);
     std::wstring value = option != nullptr ? option_name(*option) : current_value(feature);
+    // A value in a unit, through the unit's format ("%1 s").
+    if (option == nullptr && feature.unit_string != 0) value = formatted(string(feature.unit_string), value, L"");
     return formatted(pair_format_, string(feature.name_string), value);
 }
 
@@ -204,10 +206,11 @@ std::vector<TreeItem> PageFiller::tree_items(std::uint16_t page_template) const 
     std::vector<TreeItem> items;
     std::vector<std::wstring> listed;
     auto add = [&](const DescribedFeature& feature) {
-        if (!feature.keyword.starts_with(L"*")) return;
+        if (!feature.in_tree) return;
         if (std::find(listed.begin(), listed.end(), feature.keyword) != listed.end()) return;
         listed.push_back(feature.keyword);
-        TreeItem item{feature.keyword, feature_text(feature), icon_of(feature), {}, 0};
+        TreeItem item{feature.keyword, feature_text(feature),
+                      feature.category_string != 0 ? string(feature.category_string) : std::wstring(), icon_of(feature), {}, 0};
         const DescribedOption* current = current_option(feature);
         for (const DescribedOption& option : feature.options) {
             if (&option == current) item.current = item.options.size();
@@ -241,6 +244,14 @@ std::vector<TreeItem> PageFiller::tree_items(std::uint16_t page_template) const 
     // that no panel of the page shows follow, in the description's order.
     if (!views.empty())
         for (const DescribedFeature& feature : printer_.features) add(feature);
+    // Under their headings, as a driver's tree groups them: the headings in
+    // the order of their first items, each item in its order among them.
+    std::vector<std::wstring> headings;
+    for (const TreeItem& item : items)
+        if (std::find(headings.begin(), headings.end(), item.category) == headings.end()) headings.push_back(item.category);
+    std::stable_sort(items.begin(), items.end(), [&](const TreeItem& a, const TreeItem& b) {
+        return std::find(headings.begin(), headings.end(), a.category) < std::find(headings.begin(), headings.end(), b.category);
+    });
     return items;
 }
 
@@ -265,7 +276,24 @@ void PageFiller::fill_tree(HWND window, std::uint16_t template_id) {
     DeleteObject(blank);
     DeleteObject(blank_mask);
     TreeView_SetImageList(tree, images, TVSIL_NORMAL);
+    HTREEITEM heading = TVI_ROOT;
+    std::wstring category;
+    std::vector<HTREEITEM> headings;
     for (const TreeItem& item : items) {
+        if (item.category != category || (heading == TVI_ROOT && !item.category.empty())) {
+            category = item.category;
+            heading = TVI_ROOT;
+            if (!category.empty()) {
+                TVINSERTSTRUCTW insert{};
+                insert.hParent = TVI_ROOT;
+                insert.hInsertAfter = TVI_LAST;
+                insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
+                insert.item.pszText = const_cast<wchar_t*>(category.c_str());
+                insert.item.lParam = kTreeHeading;
+                heading = TreeView_InsertItem(tree, &insert);
+                headings.push_back(heading);
+            }
+        }
         int image = 0;
         if (item.icon_id != 0) {
             auto icon = static_cast<HICON>(LoadImageW(library_.module(), MAKEINTRESOURCEW(item.icon_id), IMAGE_ICON, size, size, 0));
@@ -275,7 +303,7 @@ void PageFiller::fill_tree(HWND window, std::uint16_t template_id) {
             }
         }
         TVINSERTSTRUCTW insert{};
-        insert.hParent = TVI_ROOT;
+        insert.hParent = heading;
         insert.hInsertAfter = TVI_LAST;
         insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
         insert.item.pszText = const_cast<wchar_t*>(item.text.c_str());
@@ -283,6 +311,8 @@ void PageFiller::fill_tree(HWND window, std::uint16_t template_id) {
         insert.item.iSelectedImage = image;
         TreeView_InsertItem(tree, &insert);
     }
+    // Every heading open, its features in view.
+    for (HTREEITEM open : headings) TreeView_Expand(tree, open, TVE_EXPAND);
 }
 
 void PageFiller::fill_owned_controls(HWND window, std::uint16_t template_id) {

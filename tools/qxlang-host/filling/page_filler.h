@@ -42,9 +42,15 @@ namespace qxhost {
 
 // One item of the feature tree: its text and the group icon beside it (0 for
 // none).
+// The item data (lParam) of a heading of the feature tree; a feature's is 0.
+inline constexpr LPARAM kTreeHeading = 1;
+
 struct TreeItem {
     std::wstring keyword;
     std::wstring text;
+    // The heading it stands under (its category's string), or empty at the
+    // top level. The items of one heading follow each other.
+    std::wstring category;
     WORD icon_id = 0;
     // The feature's options as the tree lists them under its item when the
     // user opens it, and which of them is the current one.

@@ -68,12 +68,60 @@ bool has_literal(const Pattern& pattern) {
     });
 }
 
+// A letter or digit of a script that parts its words (Latin, Greek,
+// Cyrillic...); the Chinese and Japanese scripts do not, so any of their
+// characters may stand next to a held text.
+bool word_character(wchar_t c) { return c < 0x2E80 && IsCharAlphaNumericW(c); }
+
+// Whether a held text that begins at `begin` of `shown` does not begin
+// inside a word, and one that ends at `end` does not end inside one ("%1 s"
+// is not held by "per sheet", nor "Top" by "Stop").
+bool starts_word(const std::wstring& shown, std::size_t begin) {
+    return begin == 0 || begin >= shown.size() || !word_character(shown[begin]) || !word_character(shown[begin - 1]);
+}
+bool ends_word(const std::wstring& shown, std::size_t end) {
+    return end == 0 || end >= shown.size() || !word_character(shown[end - 1]) || !word_character(shown[end]);
+}
+
+// `shown` holds the pieces in order, a placeholder of one character at least
+// between each two, the first and the last piece at the edges of words. Each
+// inner piece at its earliest place, which leaves the most room for the
+// rest; the first and last tried at each place they stand.
+bool holds(const std::wstring& shown, const std::vector<std::wstring>& pieces) {
+    if (pieces.size() == 1) {
+        const std::wstring& text = pieces[0];
+        for (std::size_t at = shown.find(text); at != std::wstring::npos; at = shown.find(text, at + 1))
+            if (starts_word(shown, at) && ends_word(shown, at + text.size())) return true;
+        return false;
+    }
+    if (!has_literal(Pattern{pieces})) return false;
+    for (std::size_t first = shown.find(pieces[0]); first != std::wstring::npos; first = shown.find(pieces[0], first + 1)) {
+        if (!pieces[0].empty() && !starts_word(shown, first)) continue;
+        std::size_t at = first + pieces[0].size();
+        bool inner = true;
+        for (std::size_t i = 1; inner && i + 1 < pieces.size(); ++i) {
+            std::size_t found = at + 1 <= shown.size() ? shown.find(pieces[i], at + 1) : std::wstring::npos;
+            if (found == std::wstring::npos) inner = false;
+            else at = found + pieces[i].size();
+        }
+        if (!inner) return false;  // a later first piece leaves less room still
+        const std::wstring& last = pieces.back();
+        if (last.empty()) return at + 1 <= shown.size();
+        for (std::size_t end = at + 1 <= shown.size() ? shown.find(last, at + 1) : std::wstring::npos; end != std::wstring::npos;
+             end = shown.find(last, end + 1))
+            if (ends_word(shown, end + last.size())) return true;
+        if (pieces[0].empty()) return false;
+    }
+    return false;
+}
+
 // Each piece at its earliest place after the one before and the placeholder
 // between them (one character at least), which leaves the most room for the
 // rest. `whole`: the first piece begins `shown` and the last ends it.
 bool matches(const std::wstring& shown, const Pattern& pattern, bool whole) {
     const std::vector<std::wstring>& pieces = pattern.pieces;
-    if (pieces.size() == 1) return whole ? shown == pieces[0] : shown.find(pieces[0]) != std::wstring::npos;
+    if (!whole) return holds(shown, pieces);
+    if (pieces.size() == 1) return shown == pieces[0];
     if (!has_literal(pattern)) return false;
     std::size_t at = 0;
     for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
@@ -83,14 +131,74 @@ bool matches(const std::wstring& shown, const Pattern& pattern, bool whole) {
         at = found + pieces[i].size();
     }
     const std::wstring& last = pieces.back();
-    if (whole) return shown.size() >= at + 1 + last.size() && shown.ends_with(last);
-    return at + 1 <= shown.size() && shown.find(last, at + 1) != std::wstring::npos;
+    return shown.size() >= at + 1 + last.size() && shown.ends_with(last);
+}
+
+// A text as a reader reads it: without its access-key marks (the "&" before
+// a letter, a Chinese label's "(&A)"; "&&" is an ampersand), without the
+// pseudo-locale's brackets and padding ("[Þŕîñţ !!!]"), its letters without
+// accents and in lower case (the pseudo-locale's stand-in letters as the
+// letters they stand for). A string of the table and a control's label
+// that say the same words read alike: "Printer Address" and "Printer
+// &address:", and so in the pseudo-locale, whose access keys are plain
+// letters ("[Þŕîñţéŕ &ađđŕéšš: !!!]" and "[Þŕîñţéŕ Åđđŕéšš !!!]").
+std::wstring read_as(const std::wstring& given) {
+    std::wstring text;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        if (given[i] == L'[') continue;
+        if (given[i] == L' ' && i + 1 < given.size() && given[i + 1] == L'!') {
+            std::size_t end = given.find_first_not_of(L'!', i + 1);
+            if (end != std::wstring::npos && given[end] == L']') {
+                i = end;
+                continue;
+            }
+        }
+        if (given[i] == L']' && i > 0 && given[i - 1] == L'!') continue;
+        text += given[i];
+    }
+    std::wstring out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'(' && i + 3 < text.size() && text[i + 1] == L'&' && text[i + 3] == L')') {
+            i += 3;
+            continue;
+        }
+        if (text[i] == L'&' && i + 1 < text.size()) {
+            ++i;
+            out += text[i];
+            continue;
+        }
+        out += text[i];
+    }
+    if (out.empty()) return out;
+    // Accents apart from their letters (MAP_COMPOSITE), and left out.
+    int length = FoldStringW(MAP_COMPOSITE, out.c_str(), int(out.size()), nullptr, 0);
+    if (length > 0) {
+        std::wstring apart(std::size_t(length), L'\0');
+        FoldStringW(MAP_COMPOSITE, out.c_str(), int(out.size()), apart.data(), length);
+        std::erase_if(apart, [](wchar_t c) { return c >= 0x0300 && c <= 0x036F; });
+        out = std::move(apart);
+    }
+    CharLowerBuffW(out.data(), DWORD(out.size()));
+    // The pseudo-locale's letters that stand for others without being them
+    // accented (tools/rc-catalog, ACCENTS) read as those: its access keys
+    // are the plain letters ("&Bottom" there is "[&Böţţöm: !!]", the
+    // string "[ßöţţöm !!!]"). A text of another language reads the same on
+    // both sides.
+    for (wchar_t& c : out) {
+        switch (c) {
+            case L'\u0111': case L'\u00f0': c = L'd'; break;  // đ, ð (Ð lowered)
+            case L'\u00fe': c = L'p'; break;                  // þ (Þ lowered)
+            case L'\u00df': c = L'b'; break;                  // ß, for B
+            default: break;
+        }
+    }
+    return out;
 }
 
 }  // namespace
 
 bool holds_text(const std::wstring& shown, const std::wstring& text) {
-    return !text.empty() && matches(shown, pattern_of(text), false);
+    return !text.empty() && matches(read_as(shown), pattern_of(read_as(text)), false);
 }
 
 bool equals_text(const std::wstring& shown, const std::wstring& text) {
@@ -186,10 +294,17 @@ std::vector<std::string> cover_texts(Gallery& gallery) {
             std::vector<std::size_t>& in = shown[text.text];
             if (in.empty() || in.back() != i) in.push_back(i);
         }
+    // A string is shown where a text reads as holding it; a control's text,
+    // where a control holds it whole, as it is.
+    std::map<std::wstring, std::vector<std::size_t>> read;
+    for (const auto& [candidate, where] : shown) {
+        std::vector<std::size_t>& in = read[read_as(candidate)];
+        in.insert(in.end(), where.begin(), where.end());
+    }
     auto cover = [&](const std::wstring& text, bool whole, TextCoverage& coverage) {
-        Pattern pattern = pattern_of(text);
+        Pattern pattern = pattern_of(whole ? text : read_as(text));
         std::set<std::size_t> in;
-        for (const auto& [candidate, where] : shown)
+        for (const auto& [candidate, where] : whole ? shown : read)
             if (!text.empty() && matches(candidate, pattern, whole)) in.insert(where.begin(), where.end());
         coverage.shown_in.clear();
         for (std::size_t i : in) coverage.shown_in.push_back(pictures[i].picture->file);

@@ -38,7 +38,12 @@ inline std::string string_key(unsigned id) { return "string " + std::to_string(i
 // Does `shown` show the string `text`? It does when it holds it
 // ("Orientation: Portrait" shows "Orientation"), as it is or filled: the
 // placeholders of a format string (%1, %2!d!) stand for one character or
-// more, %% for "%". A text of placeholders alone is shown by nothing.
+// more, %% for "%", as words of its own where the script parts its words
+// ("Stop" does not hold "Top"). Both are read as a reader reads them:
+// without access-key marks ("&", a Chinese label's "(&A)"), the
+// pseudo-locale's padding and accents, in any letter case, so that the
+// label "Printer &address:" shows the string "Printer Address". A text of
+// placeholders alone is shown by nothing.
 bool holds_text(const std::wstring& shown, const std::wstring& text);
 
 // Does `shown` show the control text `text`? A control shows its own text

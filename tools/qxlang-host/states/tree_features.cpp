@@ -109,22 +109,36 @@ FeaturePlan plan_feature_views(const LanguageLibrary& library, const PrinterDesc
     return plan;
 }
 
+std::vector<HTREEITEM> tree_feature_items(HWND tree) {
+    std::vector<HTREEITEM> items;
+    for (HTREEITEM at = TreeView_GetRoot(tree); at != nullptr; at = TreeView_GetNextSibling(tree, at)) {
+        TVITEMW read{};
+        read.mask = TVIF_PARAM;
+        read.hItem = at;
+        TreeView_GetItem(tree, &read);
+        if (read.lParam != kTreeHeading) {
+            items.push_back(at);
+            continue;
+        }
+        for (HTREEITEM child = TreeView_GetChild(tree, at); child != nullptr; child = TreeView_GetNextSibling(tree, child))
+            items.push_back(child);
+    }
+    return items;
+}
+
 void choose_tree_item(HWND page, const std::optional<ChosenTreeItem>& item) {
     HWND tree = GetDlgItem(page, IDC_FEATURE_TREE);
     if (tree == nullptr) return;
     // The page outlives the picture: the options that an earlier one opened
     // are closed again first.
-    for (HTREEITEM at = TreeView_GetRoot(tree); at != nullptr; at = TreeView_GetNextSibling(tree, at))
+    std::vector<HTREEITEM> features = tree_feature_items(tree);
+    for (HTREEITEM at : features)
         for (HTREEITEM child = TreeView_GetChild(tree, at); child != nullptr; child = TreeView_GetChild(tree, at))
             TreeView_DeleteItem(tree, child);
     SendMessageW(tree, WM_VSCROLL, SB_TOP, 0);
     SendMessageW(tree, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0), 0);
     HTREEITEM chosen = nullptr;
-    if (item) {
-        HTREEITEM at = TreeView_GetRoot(tree);
-        for (std::size_t i = 0; at != nullptr && i < item->item; ++i) at = TreeView_GetNextSibling(tree, at);
-        chosen = at;
-    }
+    if (item && item->item < features.size()) chosen = features[item->item];
     HTREEITEM last = nullptr;
     if (chosen != nullptr && item) {
         for (std::size_t i = 0; i < item->options.size(); ++i) {
@@ -143,12 +157,14 @@ void choose_tree_item(HWND page, const std::optional<ChosenTreeItem>& item) {
     // Drawn as the user who clicked it sees it: highlighted, though the
     // keyboard's focus (and its focus rectangle) is elsewhere. The state is
     // set on the item itself, which every version of the control draws.
-    for (HTREEITEM at = TreeView_GetRoot(tree); at != nullptr; at = TreeView_GetNextSibling(tree, at))
-        TreeView_SetItemState(tree, at, at == chosen ? TVIS_DROPHILITED : 0, TVIS_DROPHILITED);
+    for (HTREEITEM at : features) TreeView_SetItemState(tree, at, at == chosen ? TVIS_DROPHILITED : 0, TVIS_DROPHILITED);
     // The whole list in view where the tree has room for it, the chosen
     // item first where it has not.
     if (last != nullptr) TreeView_EnsureVisible(tree, last);
     if (chosen != nullptr) TreeView_EnsureVisible(tree, chosen);
+    // Bringing an item into view may scroll the tree sideways to its start;
+    // the headings stay in view at the left.
+    SendMessageW(tree, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0), 0);
 }
 
 std::wstring feature_stem(const std::string& file_prefix, WORD page, const std::wstring& keyword, std::set<std::wstring>& taken) {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <optional>
 #include <set>
@@ -53,7 +54,11 @@ FeaturePlan plan_feature_views(const LanguageLibrary& library, const PrinterDesc
                                const std::string& file_prefix, std::span<const ComposedFigure> composed,
                                std::span<SheetView> views);
 
-// Chooses item `item` of the page's feature tree (none: no item chosen),
+// The feature items of a filled tree in their order (PageFiller::tree_items):
+// those under each heading, and any at the top level.
+std::vector<HTREEITEM> tree_feature_items(HWND tree);
+
+// Chooses feature item `item` of the page's feature tree (none: no item chosen),
 // scrolled into view from the top, as the user would find it, and opens it:
 // its options listed under it, the current one in bold, as the user sets
 // the feature there where no control of a panel shows it.
