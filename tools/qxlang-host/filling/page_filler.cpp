@@ -6,11 +6,14 @@
 #include <cwctype>
 #include <optional>
 
+#include "dialog_template.h"
 #include "handed_table.h"
 #include "icon_rules.h"
 #include "library_lists.h"
 #include "list_views.h"
+#include "module_resources.h"
 #include "page_composition.h"
+#include "picture_locale.h"
 #include "resource.h"
 #include "sheet_pictures.h"
 #include "text.h"
@@ -114,13 +117,31 @@ std::vector<Range> stated_ranges(HWND window) {
 
 void set_text(HWND control, const std::wstring& text) { SetWindowTextW(control, text.c_str()); }
 
+// The colon as the edition's labels write it, with what stands before it:
+// ":" in English and Chinese, " :" in French. The printing page's labels say.
+std::wstring label_colon(HMODULE library) {
+    constexpr WORD kPrintingPage = 101;
+    std::span<const std::uint8_t> bytes = qx::res::resource_bytes(library, RT_DIALOG, MAKEINTRESOURCEW(kPrintingPage));
+    qx::dlg::DialogTemplate page;
+    if (!bytes.empty() && qx::dlg::parse_dialog_template(bytes.data(), bytes.size(), page))
+        for (const qx::dlg::DialogItem& item : page.items) {
+            if (item.title.is_ordinal) continue;
+            const std::wstring& text = item.title.text;
+            if (text.size() < 2 || text.back() != L':') continue;
+            std::size_t begin = text.size() - 1;
+            while (begin > 0 && (text[begin - 1] == L' ' || text[begin - 1] == L'\u00a0' || text[begin - 1] == L'\u202f')) --begin;
+            return text.substr(begin);
+        }
+    return L":";
+}
+
 }  // namespace
 
 PageFiller::PageFiller(const LanguageLibrary& library, const PrinterDescription& printer, FeatureSettings settings)
     : library_(library), printer_(printer), settings_(std::move(settings)) {
     // The edition's own way of writing a setting and its value, where its
     // strings have one; the host's plain "name: value" otherwise.
-    pair_format_ = L"%1: %2";
+    pair_format_ = L"%1" + label_colon(library_.module()) + L" %2";
     for (UINT id = 1; id < 0x10000; ++id) {
         const wchar_t* text = nullptr;
         int length = LoadStringW(library_.module(), id, reinterpret_cast<wchar_t*>(&text), 0);
@@ -180,7 +201,7 @@ bool PageFiller::owns(std::uint16_t template_id, int control_id) const {
 std::wstring PageFiller::feature_text(const DescribedFeature& feature) const {
     // A feature without options (a number, a name) shows its value as it is.
     const DescribedOption* option = current_option(feature);
-    std::wstring value = option != nullptr ? option_name(*option) : current_value(feature);
+    std::wstring value = option != nullptr ? option_name(*option) : localized_number(current_value(feature));
     // A value in a unit, through the unit's format ("%1 s").
     if (option == nullptr && feature.unit_string != 0) value = formatted(string(feature.unit_string), value, L"");
     return formatted(pair_format_, string(feature.name_string), value);
@@ -331,13 +352,13 @@ void PageFiller::fill_owned_controls(HWND window, std::uint16_t template_id) {
                 }
                 // A feature that takes a value (a symbol set) lists the one it has.
                 if (feature.options.empty()) {
-                    std::wstring value = current_value(feature);
+                    std::wstring value = localized_number(current_value(feature));
                     SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(value.c_str()));
                     SendMessageW(control, CB_SETCURSEL, 0, 0);
                 }
             } else if (is_class(control, WC_EDITW)) {
                 if (feature.options.empty() || (current != nullptr && number_in(current->keyword)))
-                    set_text(control, current_value(feature));
+                    set_text(control, localized_number(current_value(feature)));
             } else if (is_check_box(control)) {
                 bool on = current != nullptr && !is_off(current->keyword);
                 SendMessageW(control, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);

@@ -19,14 +19,15 @@
 #include "host_error.h"
 #include "icon_keywords.h"
 #include "page_composition.h"
+#include "picture_locale.h"
 #include "picture_selection.h"
 #include "png_writer.h"
 #include "printer_files.h"
 #include "property_sheet_renderer.h"
 #include "resource_naming.h"
 #include "state_pictures.h"
-#include "tree_features.h"
 #include "text.h"
+#include "tree_features.h"
 
 namespace qxhost {
 
@@ -616,9 +617,15 @@ void Preview::run() {
 
 void run_preview(const LanguageLibrary& library, const PreviewRequest& request) {
     if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) throw HostError("cannot initialise COM");
-    // The platform's own parts of the pictures (the sheet's buttons) in the
-    // edition's language where the platform has them in it.
-    SetThreadUILanguage(MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED));
+    // The platform's own parts of the pictures in the library's language: the
+    // sheet's buttons take the edition's words, dates and numbers its formats.
+    PictureLocale locale = locale_for(library_language(library.module()));
+    ButtonWords words = button_words_of(library, request);
+    locale.ok = words.ok;
+    locale.cancel = words.cancel;
+    locale.apply = words.apply;
+    SetThreadUILanguage(locale.language);
+    set_picture_locale(std::move(locale));
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_USEREX_CLASSES |
                                                         ICC_COOL_CLASSES | ICC_INTERNET_CLASSES | ICC_PAGESCROLLER_CLASS |
                                                         ICC_NATIVEFNTCTL_CLASS | ICC_STANDARD_CLASSES | ICC_LINK_CLASS};

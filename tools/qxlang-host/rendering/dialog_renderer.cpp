@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host_error.h"
+#include "picture_locale.h"
 #include "text.h"
 #include "window_capture.h"
 
@@ -65,9 +66,13 @@ BOOL CALLBACK steady_control(HWND control, LPARAM) {
     GetClassNameW(control, name, 64);
     if (lstrcmpiW(name, DATETIMEPICK_CLASSW) == 0) {
         LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
-        const wchar_t* format = L"yyyy/M/d";
-        if ((style & DTS_TIMEFORMAT) == DTS_TIMEFORMAT) format = L"H:mm:ss";
-        else if ((style & DTS_SHORTDATECENTURYFORMAT) == DTS_LONGDATEFORMAT) format = L"yyyy'\u5e74'M'\u6708'd'\u65e5'";
+        LCTYPE type = LOCALE_SSHORTDATE;
+        if ((style & DTS_TIMEFORMAT) == DTS_TIMEFORMAT) type = LOCALE_STIMEFORMAT;
+        else if ((style & DTS_SHORTDATECENTURYFORMAT) == DTS_LONGDATEFORMAT) type = LOCALE_SLONGDATE;
+        // The formats are the edition's locale's, not the machine's.
+        wchar_t format[128] = L"yyyy-MM-dd";
+        if (type == LOCALE_STIMEFORMAT) lstrcpyW(format, L"HH:mm:ss");
+        GetLocaleInfoEx(picture_locale().name.c_str(), type, format, 128);
         SendMessageW(control, DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(format));
         SendMessageW(control, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&kMoment));
     } else if (lstrcmpiW(name, MONTHCAL_CLASSW) == 0) {

@@ -7,9 +7,10 @@
 #include <uxtheme.h>
 
 #include "dialog_renderer.h"
-#include "template_reader.h"
 #include "host_error.h"
+#include "picture_locale.h"
 #include "resource_inventory.h"
+#include "template_reader.h"
 #include "text.h"
 #include "window_capture.h"
 
@@ -92,6 +93,12 @@ SheetPictures render_property_sheet(HMODULE library, const std::wstring& caption
     auto sheet = reinterpret_cast<HWND>(PropertySheetW(&header));
     if (sheet == nullptr || sheet == reinterpret_cast<HWND>(-1))
         throw HostError("the platform does not create the property sheet: " + system_message(GetLastError()));
+
+    // The platform's buttons in the edition's words (Apply with its access key).
+    const PictureLocale& locale = picture_locale();
+    const std::pair<int, const std::wstring*> buttons[] = {{IDOK, &locale.ok}, {IDCANCEL, &locale.cancel}, {0x3021, &locale.apply}};
+    for (const auto& [id, word] : buttons)
+        if (!word->empty() && GetDlgItem(sheet, id) != nullptr) SetDlgItemTextW(sheet, id, word->c_str());
 
     SheetPictures pictures;
     std::vector<HWND> panels;

@@ -4,6 +4,7 @@
 
 #include "dialog_renderer.h"
 #include "host_error.h"
+#include "picture_locale.h"
 #include "text.h"
 #include "window_capture.h"
 
@@ -90,10 +91,14 @@ std::wstring fill(const std::wstring& format, const std::vector<std::wstring>& a
     return out;
 }
 
-// The pictures' fixed moment, in the format that the time pickers show it
-// in: the user's locale under Wine follows whichever program last set the
-// prefix's, so it is not asked.
-std::wstring time_of_day() { return L"9:30"; }
+// The pictures' fixed moment, in the edition's locale's short time format,
+// as the time pickers show it; never the machine's locale.
+std::wstring time_of_day() {
+    SYSTEMTIME moment{2026, 1, 4, 15, 9, 30, 0, 0};
+    wchar_t text[64];
+    if (GetTimeFormatEx(picture_locale().name.c_str(), TIME_NOSECONDS, &moment, nullptr, text, 64) > 0) return text;
+    return L"9:30";
+}
 
 bool has_string(HMODULE library, unsigned id) {
     const wchar_t* text = nullptr;
@@ -247,7 +252,7 @@ std::wstring filled_message(HMODULE library, const MessageShape& shape) {
     std::vector<std::wstring> arguments;
     for (const MessageArgument& argument : shape.arguments) {
         std::wstring value = argument.value == nullptr ? L"" : argument.value;
-        if (value == kTimeOfDay) value = time_of_day();
+        value = value == kTimeOfDay ? time_of_day() : localized_number(value);
         if (argument.format != 0) {
             std::wstring format = library_string(library, argument.format);
             value = value.empty() ? format : fill(format, {value});
