@@ -3,17 +3,23 @@
 // feature placeholder and the sheet's Apply button (应用(&A) in the Chinese
 // sheet, the edition's definition gives its word) share one set of access
 // keys, and no letter may lead to two places. (确定 and 取消 have no access
-// key in a Chinese sheet.)
+// key in a Chinese sheet.) A page that needs more keys than the words of a
+// language hold letters shares the fewest it must, each listed with its
+// reason in docs/access-key-deviations.csv; a listed key that no longer
+// leads to two places is a fault of the list.
 #include <gtest/gtest.h>
 
+#include <cwctype>
 #include <map>
 #include <set>
 #include <sstream>
+#include <string>
 
 #include "composed_views.h"
 #include "edition_report.h"
 #include "loaded_library.h"
 #include "resource_set.h"
+#include "shared_access_keys.h"
 
 namespace qx::test {
 namespace {
@@ -54,7 +60,19 @@ std::string view_fact(const ComposedSheet& sheet, const ComposedView& view) {
     return fact.str();
 }
 
+// The listed deviation of the edition under test that excuses a key shared
+// on a page of a sheet, or nullptr.
+const SharedAccessKey* listed_deviation(wchar_t key, const ComposedSheet& sheet, uint16_t page) {
+    for (const SharedAccessKey& listed : kSharedAccessKeys)
+        if (listed.edition != nullptr && std::string(listed.edition) == edition().name &&
+            static_cast<wchar_t>(std::towupper(listed.key)) == key && std::string(listed.sheet) == sheet.label &&
+            listed.page == page)
+            return &listed;
+    return nullptr;
+}
+
 TEST(ComposedView, NoAccessKeyLeadsToTwoControlsOfOneComposedPage) {
+    std::set<const SharedAccessKey*> used;
     for (const ComposedSheet& sheet : composed_sheets()) {
         ASSERT_FALSE(sheet.views.empty()) << sheet.label;
         std::set<std::string> reported;  // a clash of the page with its fixed panels, once per sheet
@@ -74,12 +92,21 @@ TEST(ComposedView, NoAccessKeyLeadsToTwoControlsOfOneComposedPage) {
                         std::string clash = a->second.where + " and " + b->second.where + ": both take the access key " +
                                             narrow(std::wstring(1, first->first)) + " on the " + sheet.label +
                                             " sheet's page " + template_ref(ResourceName(page_id));
+                        if (const SharedAccessKey* listed = listed_deviation(first->first, sheet, page_id)) {
+                            used.insert(listed);
+                            continue;
+                        }
                         if (reported.insert(clash).second) ADD_FAILURE() << fault(clash);
                     }
                 first = end;
             }
         }
     }
+    for (const SharedAccessKey& listed : kSharedAccessKeys)
+        if (listed.edition != nullptr && std::string(listed.edition) == edition().name && !used.count(&listed))
+            ADD_FAILURE() << fault("docs/access-key-deviations.csv lists the key " + narrow(std::wstring(1, listed.key)) +
+                                   " as shared on the " + listed.sheet + " sheet's page " +
+                                   std::to_string(listed.page) + ", which no longer shares it: delete the line");
 }
 
 }  // namespace
