@@ -310,7 +310,23 @@ std::vector<std::string> cover_texts(Gallery& gallery) {
         for (std::size_t i : in) coverage.shown_in.push_back(pictures[i].picture->file);
     };
     std::map<std::string, std::string> reasons;
-    for (const NotPictured* entry = kNotPictured; entry->key != nullptr; ++entry) reasons[entry->key] = entry->reason;
+    // An entry for some editions holds for those whose gallery names its tag.
+    auto holds_for = [&](const NotPictured& entry) {
+        std::string editions = entry.editions, tag = utf8(gallery.language_tag);
+        if (editions.empty()) return true;
+        for (std::size_t at = 0; at < editions.size();) {
+            std::size_t end = editions.find(',', at);
+            if (end == std::string::npos) end = editions.size();
+            std::string one = editions.substr(at, end - at);
+            one.erase(0, one.find_first_not_of(' '));
+            one.erase(one.find_last_not_of(' ') + 1);
+            if (one == tag) return true;
+            at = end + 1;
+        }
+        return false;
+    };
+    for (const NotPictured* entry = kNotPictured; entry->key != nullptr; ++entry)
+        if (holds_for(*entry)) reasons[entry->key] = entry->reason;
     std::set<std::string> used;
     std::vector<std::string> faults;
     // A listed text that a picture shows as a whole text of its own is a

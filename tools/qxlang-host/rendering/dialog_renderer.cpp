@@ -72,7 +72,7 @@ BOOL CALLBACK steady_control(HWND control, LPARAM) {
         // The formats are the edition's locale's, not the machine's.
         wchar_t format[128] = L"yyyy-MM-dd";
         if (type == LOCALE_STIMEFORMAT) lstrcpyW(format, L"HH:mm:ss");
-        GetLocaleInfoEx(picture_locale().name.c_str(), type, format, 128);
+        GetLocaleInfoEx(picture_locale().name.c_str(), type | LOCALE_NOUSEROVERRIDE, format, 128);
         SendMessageW(control, DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(format));
         SendMessageW(control, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&kMoment));
     } else if (lstrcmpiW(name, MONTHCAL_CLASSW) == 0) {

@@ -17,7 +17,9 @@ BOOL CALLBACK first_language(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR 
 
 std::wstring locale_text(const std::wstring& locale, LCTYPE type) {
     wchar_t text[128];
-    int length = GetLocaleInfoEx(locale.c_str(), type, text, 128);
+    // The locale's own formats: under Wine the user's overrides are whatever
+    // locale last set up the prefix.
+    int length = GetLocaleInfoEx(locale.c_str(), type | LOCALE_NOUSEROVERRIDE, text, 128);
     return length > 1 ? std::wstring(text, std::size_t(length - 1)) : std::wstring();
 }
 
