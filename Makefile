@@ -6,8 +6,8 @@ ROOT := $(abspath $(dir $(lastword $(MAKEFILE_LIST))))
 export QXLANG_WINEPREFIX ?= $(ROOT)/build/wineprefix
 DISPLAY_NUM ?= 99
 
-.PHONY: all build native native-lto test preview editions catalogues deps test-deps summary services clean \
-        new-edition check-edition access-keys edition-library edition-named
+.PHONY: all build native native-lto arm64 native-arm64 arm64-deps test preview editions catalogues deps test-deps \
+        summary services clean new-edition check-edition access-keys edition-library edition-named
 
 all: build summary
 
@@ -16,6 +16,9 @@ deps:
 
 test-deps:
 	@$(ROOT)/tools/ensure-packages test
+
+arm64-deps:
+	@$(ROOT)/tools/ensure-packages arm64
 
 # The build's Python (cmake/python.cmake), for the edition tools: looked up
 # when a recipe line runs, after the configuration.
@@ -39,13 +42,28 @@ native-lto: deps
 	@cmake --preset native-lto >/dev/null
 	@cmake --build --preset native-lto
 
+# The library for Windows on ARM: build/arm64/QXLANG.dll, from the same
+# sources, resource scripts, catalogues and art as build/windows/QXLANG.dll,
+# by Zig's clang and lld for aarch64-windows-gnu (installed under
+# build/toolchain by tools/ensure-packages arm64; its caches in build/zig-cache).
+arm64: arm64-deps
+	@$(ROOT)/tools/configure arm64
+	@set -o pipefail; cmake --build --preset arm64 | sed '/^\[[0-9]*\/[0-9]*\]/d'
+	@echo build/arm64/QXLANG.dll
+
+# The portable core and its unit tests for ARM64 Linux, which CTest runs
+# under qemu-aarch64 (make test).
+native-arm64: arm64-deps
+	@cmake --preset native-arm64 >/dev/null
+	@cmake --build --preset native-arm64
+
 summary:
 	@set -o pipefail; cmake --build --preset windows --target summary | sed '/^\[[0-9]*\/[0-9]*\]/d'
 
 services: test-deps
 	@$(ROOT)/tools/start-services $(DISPLAY_NUM)
 
-test: test-deps build native native-lto services
+test: test-deps build native native-lto arm64 native-arm64 services
 	@DISPLAY=:$(DISPLAY_NUM) $(ROOT)/tools/run-tests
 
 # EDITION=<tag> pictures that edition into build/preview-<tag>; without it,
@@ -73,14 +91,17 @@ edition-library: build
 	@if [ -n "$(EDITION)" ] && [ -f $(ROOT)/build/windows/editions/$(EDITION)/edition.sh ]; then \
 	  set -o pipefail; cmake --build --preset windows --target edition-$(EDITION) | sed '/^\[[0-9]*\/[0-9]*\]/d'; fi
 
-# The other editions beside the product: build/editions/<edition>/QXLANG.dll.
-editions: build
+# The other editions beside the product: build/editions/<edition>/QXLANG.dll,
+# and each one's ARM64 library in build/editions/<edition>/arm64/.
+editions: build arm64
 	@cmake --build --preset windows --target editions
+	@set -o pipefail; cmake --build --preset arm64 --target editions | sed '/^\[[0-9]*\/[0-9]*\]/d'
 	@. $(ROOT)/build/windows/editions/editions.sh && for name in $$editions; do \
 	  [ "$$name" != "$$product_edition" ] || continue; \
-	  mkdir -p $(ROOT)/build/editions/$$name && \
+	  mkdir -p $(ROOT)/build/editions/$$name/arm64 && \
 	  cp $(ROOT)/build/windows/editions/$$name/QXLANG.dll $(ROOT)/build/editions/$$name/ && \
-	  echo "build/editions/$$name/QXLANG.dll" || exit 1; \
+	  cp $(ROOT)/build/arm64/editions/$$name/QXLANG.dll $(ROOT)/build/editions/$$name/arm64/ && \
+	  echo "build/editions/$$name/QXLANG.dll build/editions/$$name/arm64/QXLANG.dll" || exit 1; \
 	done
 
 # After a text changed in resources/: the catalogue template extracted anew,

@@ -20,7 +20,13 @@ std::uintptr_t __stack_chk_guard = qx::kInitialStackGuard;
 // A smashed stack ends the process at once: no handler of the process runs
 // (the fail-fast interrupt), so none can be made to resume it.
 [[noreturn]] void __stack_chk_fail(void) {
+#if defined(__aarch64__)
+    // On ARM64 the fail-fast is the breakpoint 0xF003, with the code in x0.
+    register unsigned long long code __asm__("x0") = FAST_FAIL_STACK_COOKIE_CHECK_FAILURE;
+    __asm__ volatile("brk #0xf003" : : "r"(code));
+#else
     __asm__ volatile("int $0x29" : : "c"(FAST_FAIL_STACK_COOKIE_CHECK_FAILURE));
+#endif
     __builtin_trap();
 }
 
