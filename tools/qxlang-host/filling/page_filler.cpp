@@ -120,8 +120,7 @@ void set_text(HWND control, const std::wstring& text) { SetWindowTextW(control, 
 // The colon as the edition's labels write it, with what stands before it:
 // ":" in English and Chinese, " :" in French. The printing page's labels say.
 std::wstring label_colon(HMODULE library) {
-    constexpr WORD kPrintingPage = 101;
-    std::span<const std::uint8_t> bytes = qx::res::resource_bytes(library, RT_DIALOG, MAKEINTRESOURCEW(kPrintingPage));
+    std::span<const std::uint8_t> bytes = qx::res::resource_bytes(library, RT_DIALOG, MAKEINTRESOURCEW(IDD_PAGE_PRINTING));
     qx::dlg::DialogTemplate page;
     if (!bytes.empty() && qx::dlg::parse_dialog_template(bytes.data(), bytes.size(), page))
         for (const qx::dlg::DialogItem& item : page.items) {
@@ -140,7 +139,7 @@ std::wstring label_colon(HMODULE library) {
 PageFiller::PageFiller(const LanguageLibrary& library, const PrinterDescription& printer, FeatureSettings settings)
     : library_(library), printer_(printer), settings_(std::move(settings)) {
     // The edition's own way of writing a setting and its value, where its
-    // strings have one; the host's plain "name: value" otherwise.
+    // strings have one; otherwise "name: value" with the colon of its labels.
     pair_format_ = L"%1" + label_colon(library_.module()) + L" %2";
     for (UINT id = 1; id < 0x10000; ++id) {
         const wchar_t* text = nullptr;

@@ -59,9 +59,7 @@ bool starts_with_nocase(const std::wstring& text, const wchar_t* prefix) {
 }
 
 BOOL CALLBACK steady_control(HWND control, LPARAM) {
-    // One fixed moment, in the edition's own date and time formats, so that
-    // the same edition gives the same pictures on any day and any machine.
-    static const SYSTEMTIME kMoment = {2026, 1, 4, 15, 9, 30, 0, 0};
+    // The fixed moment, in the edition's own date and time formats.
     wchar_t name[64];
     GetClassNameW(control, name, 64);
     if (lstrcmpiW(name, DATETIMEPICK_CLASSW) == 0) {
@@ -70,14 +68,13 @@ BOOL CALLBACK steady_control(HWND control, LPARAM) {
         if ((style & DTS_TIMEFORMAT) == DTS_TIMEFORMAT) type = LOCALE_STIMEFORMAT;
         else if ((style & DTS_SHORTDATECENTURYFORMAT) == DTS_LONGDATEFORMAT) type = LOCALE_SLONGDATE;
         // The formats are the edition's locale's, not the machine's.
-        wchar_t format[128] = L"yyyy-MM-dd";
-        if (type == LOCALE_STIMEFORMAT) lstrcpyW(format, L"HH:mm:ss");
-        GetLocaleInfoEx(picture_locale().name.c_str(), type | LOCALE_NOUSEROVERRIDE, format, 128);
-        SendMessageW(control, DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(format));
-        SendMessageW(control, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&kMoment));
+        std::wstring format = locale_text(type);
+        if (format.empty()) format = type == LOCALE_STIMEFORMAT ? L"HH:mm:ss" : L"yyyy-MM-dd";
+        SendMessageW(control, DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(format.c_str()));
+        SendMessageW(control, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&kPictureMoment));
     } else if (lstrcmpiW(name, MONTHCAL_CLASSW) == 0) {
-        SendMessageW(control, MCM_SETTODAY, 0, reinterpret_cast<LPARAM>(&kMoment));
-        SendMessageW(control, MCM_SETCURSEL, 0, reinterpret_cast<LPARAM>(&kMoment));
+        SendMessageW(control, MCM_SETTODAY, 0, reinterpret_cast<LPARAM>(&kPictureMoment));
+        SendMessageW(control, MCM_SETCURSEL, 0, reinterpret_cast<LPARAM>(&kPictureMoment));
     }
     return TRUE;
 }

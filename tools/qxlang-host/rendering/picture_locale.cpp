@@ -25,10 +25,12 @@ std::wstring locale_text(const std::wstring& locale, LCTYPE type) {
 
 }  // namespace
 
+std::wstring locale_text(LCTYPE type) { return locale_text(current().name, type); }
+
 LANGID library_language(HMODULE library) {
     LANGID language = 0;
     // String 1 stands in block 1.
-    EnumResourceLanguagesW(library, MAKEINTRESOURCEW(6), MAKEINTRESOURCEW(1), first_language,
+    EnumResourceLanguagesW(library, RT_STRING, MAKEINTRESOURCEW(1), first_language,
                            reinterpret_cast<LONG_PTR>(&language));
     return language;
 }
@@ -53,7 +55,7 @@ std::wstring localized_number(const std::wstring& value) {
     if (point == std::wstring::npos || point == 0 || point + 1 == value.size()) return value;
     for (std::size_t i = 0; i < value.size(); ++i)
         if (i != point && !std::iswdigit(value[i]) && !(i == 0 && value[i] == L'-')) return value;
-    std::wstring separator = locale_text(picture_locale().name, LOCALE_SDECIMAL);
+    std::wstring separator = locale_text(LOCALE_SDECIMAL);
     if (separator.empty()) return value;
     return value.substr(0, point) + separator + value.substr(point + 1);
 }

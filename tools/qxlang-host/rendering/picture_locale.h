@@ -26,6 +26,14 @@ PictureLocale locale_for(LANGID language);
 void set_picture_locale(PictureLocale locale);
 const PictureLocale& picture_locale();
 
+// One fixed moment for every date and time the pictures show, so that the
+// same edition gives the same pictures on any day: 15 January 2026, 9:30.
+inline constexpr SYSTEMTIME kPictureMoment = {2026, 1, 4, 15, 9, 30, 0, 0};
+
+// A format or other fact of the locale (LOCALE_SSHORTDATE, LOCALE_SDECIMAL...),
+// the locale's own and never the user's overrides; empty where it has none.
+std::wstring locale_text(LCTYPE type);
+
 // A setting's value as the locale writes it: a decimal number with the
 // locale's decimal separator ("12.7" is "12,7" in German); any other text as it is.
 std::wstring localized_number(const std::wstring& value);

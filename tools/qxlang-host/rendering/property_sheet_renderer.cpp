@@ -96,7 +96,9 @@ SheetPictures render_property_sheet(HMODULE library, const std::wstring& caption
 
     // The platform's buttons in the edition's words (Apply with its access key).
     const PictureLocale& locale = picture_locale();
-    const std::pair<int, const std::wstring*> buttons[] = {{IDOK, &locale.ok}, {IDCANCEL, &locale.cancel}, {0x3021, &locale.apply}};
+    constexpr int kApplyButton = 0x3021;  // the property sheet's Apply (ID_APPLY_NOW)
+    const std::pair<int, const std::wstring*> buttons[] = {
+        {IDOK, &locale.ok}, {IDCANCEL, &locale.cancel}, {kApplyButton, &locale.apply}};
     for (const auto& [id, word] : buttons)
         if (!word->empty() && GetDlgItem(sheet, id) != nullptr) SetDlgItemTextW(sheet, id, word->c_str());
 

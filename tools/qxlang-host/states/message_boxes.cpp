@@ -94,9 +94,10 @@ std::wstring fill(const std::wstring& format, const std::vector<std::wstring>& a
 // The pictures' fixed moment, in the edition's locale's short time format,
 // as the time pickers show it; never the machine's locale.
 std::wstring time_of_day() {
-    SYSTEMTIME moment{2026, 1, 4, 15, 9, 30, 0, 0};
     wchar_t text[64];
-    if (GetTimeFormatEx(picture_locale().name.c_str(), TIME_NOSECONDS | LOCALE_NOUSEROVERRIDE, &moment, nullptr, text, 64) > 0) return text;
+    if (GetTimeFormatEx(picture_locale().name.c_str(), TIME_NOSECONDS | LOCALE_NOUSEROVERRIDE, &kPictureMoment, nullptr,
+                        text, 64) > 0)
+        return text;
     return L"9:30";
 }
 
